@@ -1,0 +1,53 @@
+#include "benchmarks/support/Figure.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+void report(const Figure &figure)
+{
+    const double limit = std::max(figure.factor * figure.floor + figure.allowance, figure.bound);
+    const bool holds = figure.higherIsBetter ? figure.measured >= limit : figure.measured <= limit;
+    const char *unit = figure.unit.c_str();
+
+    std::printf("%s %s: %.4g %s (", holds ? "[ ok ]" : "[MISS]", figure.what.c_str(),
+                figure.measured, unit);
+    if (figure.factor > 0)
+        std::printf("floor %.4g %s, ", figure.floor, unit);
+    std::printf("%s %.4g %s)\n", figure.higherIsBetter ? "at least" : "at most", limit, unit);
+    std::fflush(stdout);
+}
+
+double medianMs(const std::function<void()> &action, int runs)
+{
+    action();
+    std::vector<double> times(runs);
+    for (double &time : times) {
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        time = double(timer.nsecsElapsed()) / 1e6;
+    }
+    const auto middle = times.begin() + runs / 2;
+    std::ranges::nth_element(times, middle);
+    return *middle;
+}
+
+double cpuMs(const std::function<void()> &action)
+{
+    const std::clock_t start = std::clock();
+    action();
+    return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+/// One promise about speed or size: what was measured, beside its floor from the same run.
+///
+///     FIGURE(gridRepaint)
+///     {
+///         report({.what = "Repaint, 256 x 256 grid against 64 x 64",
+///                 .measured = medianMs([&] { large.repaint(); }),
+///                 .floor = medianMs([&] { small.repaint(); }),
+///                 .factor = 1.5});
+///     }
+///
+/// The limit is `factor` times the floor plus `allowance`, or `bound` if that is more. A figure
+/// without a floor gives only `bound`.
+struct Figure
+{
+    std::string what;
+    std::string unit = "ms";
+    double measured = 0;
+    double floor = 0;
+    double factor = 0;
+    double allowance = 0;
+    double bound = 0;
+    bool higherIsBetter = false;
+};
+
+/// Prints the figure, its floor, its limit and whether it holds.
+void report(const Figure &figure);
+
+/// The median time on the clock of `runs` calls, after one call to warm up.
+double medianMs(const std::function<void()> &action, int runs = 21);
+
+/// The processor time that all threads of the program spend during one call.
+double cpuMs(const std::function<void()> &action);
+
+/// Runs the event loop for that long, sleeping while it is idle.
+void runEventLoop(int ms);
+
+/// Defines a benchmark that runs once and reports its own figures.
+#define FIGURE(name)                                                                               \
+    static void name##Figure();                                                                    \
+    static void name(benchmark::State &state)                                                      \
+    {                                                                                              \
+        while (state.KeepRunning())                                                                \
+            name##Figure();                                                                        \
+    }                                                                                              \
+    BENCHMARK(name)->Iterations(1)->Unit(benchmark::kMillisecond);                                 \
+    static void name##Figure()

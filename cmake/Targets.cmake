@@ -1,0 +1,135 @@
+# One function for each kind of target. Each builds the calling folder: all sources in it and
+# below it, except `painter/` and sub-folders that have a CMakeLists.txt of their own.
+# SOURCES names the files instead, for a folder that holds several targets.
+
+include(GenerateExportHeader)
+
+# The build tree is laid out like the installed tree.
+set(CORVEX2_BIN_DIR "${PROJECT_BINARY_DIR}/bin")
+set(CORVEX2_PLUGIN_DIR "${CORVEX2_BIN_DIR}/Plugins")
+set(CORVEX2_TEST_DIR "${PROJECT_BINARY_DIR}/tests/bin")
+set(CORVEX2_BENCHMARK_DIR "${PROJECT_BINARY_DIR}/benchmarks/bin")
+set(CORVEX2_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
+
+# Builds every add-on that the component loads.
+add_custom_target(corvex2_addons)
+
+# Adds every sub-folder that has a CMakeLists.txt, looking through those that have none.
+function(corvex2_add_subfolders)
+    _corvex2_nested_folders(folders)
+    foreach(folder IN LISTS folders)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# corvex2_add_library(<name> [STATIC] [PUBLIC <lib>...] [PRIVATE <lib>...] [SOURCES <file>...])
+#
+# A shared library gets "<folder>/Export.h", which defines <NAME>_EXPORT.
+function(corvex2_add_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "STATIC" "" "PUBLIC;PRIVATE;SOURCES")
+    if(arg_STATIC)
+        add_library(${name} STATIC)
+    else()
+        add_library(${name} SHARED)
+        file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+        generate_export_header(${name}
+            EXPORT_FILE_NAME "${CORVEX2_GENERATED_DIR}/${folder}/Export.h")
+        set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CORVEX2_BIN_DIR}")
+    endif()
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    _corvex2_set_up(${name} ${arg_SOURCES})
+endfunction()
+
+# corvex2_add_addon(<name> [DIRECTORY <dir>] [LINK <lib>...] [SOURCES <file>...])
+#
+# The add-on goes where the component finds it, unless DIRECTORY says otherwise.
+function(corvex2_add_addon name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY" "LINK;SOURCES")
+    add_library(${name} MODULE)
+    if(NOT arg_DIRECTORY)
+        set(arg_DIRECTORY "${CORVEX2_PLUGIN_DIR}")
+        add_dependencies(corvex2_addons ${name})
+    endif()
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${arg_DIRECTORY}")
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+    _corvex2_set_up(${name} ${arg_SOURCES})
+endfunction()
+
+# corvex2_add_program(<name> [DIRECTORY <dir>] [LINK <lib>...] [SOURCES <file>...])
+function(corvex2_add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY" "LINK;SOURCES")
+    add_executable(${name})
+    if(NOT arg_DIRECTORY)
+        set(arg_DIRECTORY "${CORVEX2_BIN_DIR}")
+    endif()
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${arg_DIRECTORY}")
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+    _corvex2_set_up(${name} ${arg_SOURCES})
+endfunction()
+
+# corvex2_add_test(<name> [OWN_MAIN] [THREADED] [LINK <lib>...] [NEEDS <target>...]
+#                  [SOURCES <file>...])
+#
+# NEEDS names what the test loads or starts at run time. THREADED tests also run under
+# ThreadSanitizer. Test code finds the build's folders through the CORVEX2_*_DIR macros.
+function(corvex2_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN;THREADED" "" "LINK;NEEDS;SOURCES")
+    if(NOT arg_OWN_MAIN)
+        list(APPEND arg_LINK corvex2_test_main)
+    endif()
+    corvex2_add_program(${name} DIRECTORY "${CORVEX2_TEST_DIR}"
+        LINK ${arg_LINK} corvex2_test_environment SOURCES ${arg_SOURCES})
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    if(arg_THREADED)
+        set_tests_properties(${name} PROPERTIES LABELS threaded)
+        add_dependencies(corvex2_threaded_tests ${name})
+    endif()
+endfunction()
+
+# corvex2_add_benchmark(<name> [LINK <lib>...] [NEEDS <target>...] [SOURCES <file>...])
+function(corvex2_add_benchmark name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;NEEDS;SOURCES")
+    corvex2_add_program(${name} DIRECTORY "${CORVEX2_BENCHMARK_DIR}"
+        LINK ${arg_LINK} corvex2_benchmark_support SOURCES ${arg_SOURCES})
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+    add_dependencies(corvex2_benchmarks ${name})
+endfunction()
+
+# The outermost folders below the calling one that have a CMakeLists.txt.
+function(_corvex2_nested_folders result)
+    file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+        CMakeLists.txt)
+    list(REMOVE_ITEM folders CMakeLists.txt)
+    list(TRANSFORM folders REPLACE "/CMakeLists.txt$" "")
+    foreach(folder IN LISTS folders)
+        list(FILTER folders EXCLUDE REGEX "^${folder}/")
+    endforeach()
+    set(${result} ${folders} PARENT_SCOPE)
+endfunction()
+
+function(_corvex2_set_up name)
+    set(sources ${ARGN})
+    if(NOT sources)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+            *.cpp *.h)
+        _corvex2_nested_folders(nested)
+        foreach(folder IN LISTS nested ITEMS painter)
+            list(FILTER sources EXCLUDE REGEX "^${folder}/")
+        endforeach()
+    endif()
+    target_sources(${name} PRIVATE ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}" "${CORVEX2_GENERATED_DIR}")
+    target_link_libraries(${name} PRIVATE Qt6::Core)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    if(CORVEX2_PCH)
+        target_include_directories(${name} SYSTEM PRIVATE
+            $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+        target_precompile_headers(${name} REUSE_FROM corvex2_pch)
+    endif()
+endfunction()
