@@ -10,7 +10,7 @@ namespace Theme {
 inline constexpr QColor kWindow{67, 68, 78};  ///< Behind the tabs and pages of an editor window.
 inline constexpr QColor kPanel{58, 58, 71};   ///< The face of a page.
 inline constexpr QColor kSection{44, 45, 56}; ///< A group of controls on a panel; also dialogs.
-inline constexpr QColor kWell{31, 32, 42};    ///< Behind values, lists, grids and graphs.
+inline constexpr QColor kWell{31, 32, 42};    ///< Behind values, lists and graphs.
 inline constexpr QColor kDesk{21, 22, 29};    ///< The workspace, and the slot of a meter or fader.
 
 inline constexpr QColor kControl{80, 82, 99}; ///< The face of a button or knob at rest.
@@ -36,6 +36,13 @@ inline constexpr QColor kLevelLow{62, 208, 112};
 inline constexpr QColor kLevelHigh{255, 190, 48};
 inline constexpr QColor kLevelOver{255, 68, 62};
 inline constexpr QColor kReduction{255, 142, 48};
+
+// The assignment grid. Its lines are kPanel.
+inline constexpr QColor kGridCell{255, 255, 255};
+inline constexpr QColor kGridShade{200, 200, 200}; ///< Disabled and masked cells.
+inline constexpr QColor kGridCursor{255, 0, 0};
+
+inline constexpr QColor kIdleTab{49, 48, 49};
 
 inline constexpr int kControlRadius = 2;
 inline constexpr int kSectionRadius = 4;
