@@ -1,0 +1,6 @@
+#include "platform/Settings.h"
+
+QString settingsDomain()
+{
+    return QStringLiteral(CORVEX2_SETTINGS_DOMAIN);
+}

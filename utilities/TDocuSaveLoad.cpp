@@ -1,0 +1,361 @@
+#include "utilities/TDocuSaveLoad.h"
+
+#include "utilities/BasicHelpers.h"
+#include "utilities/DocumentDialogs.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace NS_Utilities {
+namespace {
+
+constexpr qsizetype kLongestPath = 260;
+
+enum DescriptorField { VersionField = 1, KindField = 3, FieldCount = 4 };
+
+QStringList descriptorFields(const QVariant &descriptor)
+{
+    return descriptor.toString().split(u';', Qt::SkipEmptyParts);
+}
+
+qsizetype byteSize(const QString &path)
+{
+    return path.toLocal8Bit().size();
+}
+
+QString withTrailingSlash(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString notSavedText(const QString &path)
+{
+    return QStringLiteral("Document \"%1\" not saved.").arg(path);
+}
+
+} // namespace
+
+TDocuSaveLoad::TDocuSaveLoad() = default;
+
+TDocuSaveLoad::~TDocuSaveLoad() = default;
+
+QString TDocuSaveLoad::DSL_documentKind() const
+{
+    return {};
+}
+
+HRESULT TDocuSaveLoad::DSL_save(QWidget *parent, int /*options*/)
+{
+    // The window may close while a dialog is open.
+    const QPointer window = dialogParent(parent);
+    Choice choice{.path = DSL_documentName(), .filter = m_selectedFilter};
+
+    if (m_saved) {
+        // Whatever its name: changing the extension here would overwrite another file unasked.
+        choice.extension = extensionIn(choice.filter);
+    } else if (const HRESULT result = chooseFileToSave(window, &choice); result != S_OK) {
+        return result;
+    }
+    return writeFile(window, choice);
+}
+
+HRESULT TDocuSaveLoad::DSL_saveAs(QWidget *parent, int options)
+{
+    const bool wasSaved = m_saved.exchange(false);
+    const HRESULT result = DSL_save(parent, options);
+    if (FAILED(result))
+        m_saved = wasSaved;
+    return result;
+}
+
+HRESULT TDocuSaveLoad::DSL_load(QWidget *parent, int options)
+{
+    const QPointer window = dialogParent(parent);
+    const bool wasDirty = m_dirty;
+    if (const HRESULT result = DSL_discardCurrentDocument(window, options); result != S_OK)
+        return result;
+
+    // The document stays after all. It may also have changed while a dialog was open.
+    const auto keepDocument = [this](bool dirty, HRESULT result) {
+        if (dirty)
+            m_dirty = true;
+        return result;
+    };
+
+    Choice choice;
+    choice.path = dialogs().chooseFileToLoad(window, DSL_getWorkingDirectry(), dialogFilters(),
+                                             &choice.filter);
+    if (choice.path.isEmpty())
+        return keepDocument(wasDirty && !m_saved, E_ABORT);
+    appendExtension(&choice);
+
+    QFile file(choice.path);
+    if (const HRESULT result = DSL_okToLoad(window, options, file); FAILED(result))
+        return keepDocument(wasDirty, result);
+
+    if (QDataStream probe(&file); DSL_loadTest(probe, choice.extension) != S_OK) {
+        showError(window, QStringLiteral("Different Kinds of Data!"));
+        return keepDocument(wasDirty, E_ABORT);
+    }
+    file.seek(0);
+
+    DSL_prepareLoad(choice.extension);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    QDataStream stream(&file);
+    const HRESULT result = DSL_read(stream, choice.extension);
+    file.close();
+    return finish(result, choice);
+}
+
+HRESULT TDocuSaveLoad::DSL_okToLoad(QWidget *parent, int /*options*/, QFile &file)
+{
+    if (file.open(QIODevice::ReadOnly))
+        return S_OK;
+    showError(parent, QStringLiteral("Could not open '%1' for reading: %2")
+                          .arg(file.fileName(), file.errorString()));
+    return E_FAIL;
+}
+
+HRESULT TDocuSaveLoad::DSL_discardCurrentDocument(QWidget *parent, int /*options*/)
+{
+    const QPointer window = dialogParent(parent);
+    if (!cancelPopupWidgets())
+        return E_ABORT;
+    if (!m_dirty)
+        return S_OK;
+
+    const QString question = QStringLiteral("Save changes to %1?").arg(DSL_documentName());
+    switch (dialogs().askToSaveChanges(window, caption(window, "Save Changes..."), question)) {
+    case DocumentDialogs::Answer::Yes:
+        return DSL_save(window, 0);
+    case DocumentDialogs::Answer::No:
+        m_dirty = false;
+        m_saved = false;
+        return S_OK;
+    case DocumentDialogs::Answer::Cancel:
+        break;
+    }
+    return E_ABORT;
+}
+
+bool TDocuSaveLoad::DSL_documentDirty() const
+{
+    return m_dirty;
+}
+
+bool TDocuSaveLoad::DSL_documentSaved() const
+{
+    return m_saved;
+}
+
+void TDocuSaveLoad::DSL_setDocumentDirty(bool dirty)
+{
+    m_dirty = dirty;
+}
+
+void TDocuSaveLoad::DSL_setDocumentSaved(bool saved)
+{
+    m_saved = saved;
+}
+
+QString TDocuSaveLoad::DSL_documentName()
+{
+    if (m_path.isEmpty())
+        m_path = QStringLiteral("Untitled %1").arg(m_untitledCounter++);
+    return m_path;
+}
+
+void TDocuSaveLoad::DSL_registerExtension(const QString &extension, const QString &description)
+{
+    m_fileTypes.append({.extension = extension, .description = description});
+}
+
+void TDocuSaveLoad::DSL_replaceExtension(int index, const QString &extension)
+{
+    if (index >= 0 && index < m_fileTypes.size())
+        m_fileTypes[index].extension = extension;
+}
+
+void TDocuSaveLoad::DSL_setWorkingDirectry(const QString &path)
+{
+    m_workingFolder.clear();
+    if (QDir::isRelativePath(path))
+        return;
+    const QFileInfo entry(path);
+    const QString folder = entry.isDir() ? path : entry.absolutePath();
+    if (QFileInfo(folder).isDir())
+        m_workingFolder = withTrailingSlash(folder);
+}
+
+QString TDocuSaveLoad::DSL_getWorkingDirectry()
+{
+    if (!QFileInfo(m_workingFolder).isDir())
+        m_workingFolder = withTrailingSlash(DSL_defaultWorkingDirectory());
+    return m_workingFolder;
+}
+
+QString TDocuSaveLoad::DSL_defaultWorkingDirectory()
+{
+    // The desktop names a documents folder even where there is none.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+bool TDocuSaveLoad::DSL_checkFileFormat(const QString &kind, const QVariant &descriptor)
+{
+    const QStringList fields = descriptorFields(descriptor);
+    return fields.size() >= FieldCount && fields[KindField] == kind;
+}
+
+bool TDocuSaveLoad::DSL_checkFileFormat(const float &version, const QVariant &descriptor)
+{
+    const QStringList fields = descriptorFields(descriptor);
+    return fields.size() >= FieldCount
+           && std::floor(fields[VersionField].toFloat()) == std::floor(version);
+}
+
+void TDocuSaveLoad::DSL_setDialogs(DocumentDialogs *dialogs)
+{
+    m_dialogs = dialogs;
+}
+
+HRESULT TDocuSaveLoad::DSL_loadTest(QDataStream & /*stream*/, int /*extension*/)
+{
+    return S_OK;
+}
+
+HRESULT TDocuSaveLoad::chooseFileToSave(QWidget *parent, Choice *choice)
+{
+    const QPointer window = parent;
+    const QString name = QFileInfo(choice->path).fileName();
+    QString start = DSL_getWorkingDirectry();
+    if (byteSize(start) + byteSize(name) <= kLongestPath)
+        start += name;
+
+    do {
+        choice->path = dialogs().chooseFileToSave(window, start, dialogFilters(), &choice->filter);
+    } while (byteSize(choice->path) > kLongestPath);
+    if (choice->path.isEmpty())
+        return E_ABORT;
+    appendExtension(choice);
+
+    const QFileInfo existing(choice->path);
+    if (!existing.exists())
+        return S_OK;
+
+    const QString question
+        = QStringLiteral("A file called %1 already exists. Do you want to overwrite it?")
+              .arg(choice->path);
+    if (!dialogs().askToOverwrite(window, caption(window, "Overwrite File?"), question))
+        return E_ABORT;
+    if (existing.isFile() && existing.isWritable())
+        return S_OK;
+    showError(window, notSavedText(choice->path));
+    return E_FAIL;
+}
+
+HRESULT TDocuSaveLoad::writeFile(QWidget *parent, const Choice &choice)
+{
+    const QPointer window = parent;
+    QSaveFile file(choice.path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showError(window, QStringLiteral("Could not open '%1' for writing: %2")
+                              .arg(choice.path, file.errorString()));
+        return E_FAIL;
+    }
+
+    QDataStream stream(&file);
+    const HRESULT result = DSL_write(stream, choice.extension);
+
+    // commit() overlooks an error in writing out what is still buffered, so flush first.
+    const bool sound = stream.status() == QDataStream::Ok && file.flush();
+    if (sound && (result != S_OK || file.commit()))
+        return finish(result, choice);
+
+    finish(E_FAIL, choice);
+    showError(window, notSavedText(choice.path));
+    return E_FAIL;
+}
+
+HRESULT TDocuSaveLoad::finish(HRESULT result, const Choice &choice)
+{
+    if (result != S_OK) {
+        m_dirty = true;
+        m_saved = false;
+        return result;
+    }
+    DSL_documentRenamed(choice.path);
+    m_selectedFilter = choice.filter;
+    DSL_setWorkingDirectry(choice.path);
+    return S_OK;
+}
+
+QString TDocuSaveLoad::dialogFilters() const
+{
+    QStringList filters;
+    for (const FileType &type : m_fileTypes)
+        filters.append(QStringLiteral("%1( *%2)").arg(type.description, type.extension));
+    return filters.join(QStringLiteral(";;"));
+}
+
+int TDocuSaveLoad::extensionIn(const QString &filter) const
+{
+    for (int index = 0; index < m_fileTypes.size(); ++index) {
+        if (filter.contains(m_fileTypes[index].extension, Qt::CaseInsensitive))
+            return index;
+    }
+    return 0;
+}
+
+void TDocuSaveLoad::appendExtension(Choice *choice) const
+{
+    choice->extension = extensionIn(choice->filter);
+    const QString extension = m_fileTypes.value(choice->extension).extension;
+
+    // File names are case-sensitive: "A.XYZ" must not become "A.xyz".
+    QString &path = choice->path;
+    if (!extension.isEmpty() && path.endsWith(extension, Qt::CaseInsensitive))
+        return;
+
+    if (const qsizetype dot = path.lastIndexOf(u'.'); dot > path.lastIndexOf(u'/'))
+        path.truncate(dot);
+    path += extension;
+}
+
+QWidget *TDocuSaveLoad::dialogParent(QWidget *parent)
+{
+    return parent ? parent : dynamic_cast<QWidget *>(this);
+}
+
+QString TDocuSaveLoad::caption(const QWidget *parent, const QString &title) const
+{
+    // "[*]" is where a window's title shows its modified mark.
+    QStringList parts{parent ? parent->window()->windowTitle().remove("[*]") : title,
+                      DSL_documentKind()};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(" - "));
+}
+
+void TDocuSaveLoad::showError(QWidget *parent, const QString &text) const
+{
+    dialogs().showError(parent, caption(parent, DSL_applicationTitle()), text);
+}
+
+DocumentDialogs &TDocuSaveLoad::dialogs() const
+{
+    static DocumentDialogs realDialogs;
+    return m_dialogs ? *m_dialogs : realDialogs;
+}
+
+} // namespace NS_Utilities

@@ -1,0 +1,3 @@
+#include "utilities/layerBase.h"
+
+layerBase::~layerBase() = default;
