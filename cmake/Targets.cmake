@@ -130,6 +130,7 @@ function(_corvex2_set_up name)
     if(CORVEX2_PCH)
         target_include_directories(${name} SYSTEM PRIVATE
             $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_definitions(${name} PRIVATE QT_GUI_LIB QT_WIDGETS_LIB)
         target_precompile_headers(${name} REUSE_FROM corvex2_pch)
     endif()
 endfunction()

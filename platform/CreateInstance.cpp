@@ -17,8 +17,8 @@ HRESULT CoCreateInstance(const CLSID &classId, IUnknown *outer, const IID &iid, 
     if (server.isEmpty())
         return REGDB_E_CLASSNOTREG;
 
-    const auto getClassObject
-        = reinterpret_cast<GetClassObjectFunction>(QLibrary::resolve(server, "DllGetClassObject"));
+    const auto getClassObject =
+        reinterpret_cast<GetClassObjectFunction>(QLibrary::resolve(server, "DllGetClassObject"));
     if (!getClassObject)
         return CLASS_E_CLASSNOTAVAILABLE;
 

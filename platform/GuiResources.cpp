@@ -18,7 +18,8 @@ std::atomic<int> foreignWindows;
 quint32 quota(const char *name, quint32 fallback)
 {
     bool named = false;
-    const uint value = Registry::value(Registry::Root::LocalMachine, kQuotaKey, name).toUInt(&named);
+    const uint value =
+        Registry::value(Registry::Root::LocalMachine, kQuotaKey, name).toUInt(&named);
     return named ? value : fallback;
 }
 

@@ -28,8 +28,8 @@ QImage mapPixels(const QPixmap &pixmap, QRgb (*map)(QRgb))
 
 QRgb greyed(QRgb pixel)
 {
-    const int grey
-        = std::max((56 * qRed(pixel) + 33 * qGreen(pixel) + 11 * qBlue(pixel)) / 100, kDarkestGrey);
+    const int grey =
+        std::max((56 * qRed(pixel) + 33 * qGreen(pixel) + 11 * qBlue(pixel)) / 100, kDarkestGrey);
     return qRgb(grey, grey, grey);
 }
 

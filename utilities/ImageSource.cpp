@@ -69,7 +69,8 @@ QPixmap ImageSource::pixmap(const QString &name)
     const QMutexLocker lock(&known.mutex);
 
     if (const QString path = known.pathByName.value(name); !path.isEmpty()) {
-        // Nothing announces that a library was unloaded, so look whether the picture is still there.
+        // Nothing announces that a library was unloaded, so look whether the picture is still
+        // there.
         if (isEmbedded(path) && known.pixmapByPath.contains(path))
             return known.pixmapByPath.value(path);
         known.pathByName.remove(name);

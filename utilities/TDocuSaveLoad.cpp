@@ -254,9 +254,9 @@ HRESULT TDocuSaveLoad::chooseFileToSave(QWidget *parent, Choice *choice)
     if (!existing.exists())
         return S_OK;
 
-    const QString question
-        = QStringLiteral("A file called %1 already exists. Do you want to overwrite it?")
-              .arg(choice->path);
+    const QString question =
+        QStringLiteral("A file called %1 already exists. Do you want to overwrite it?")
+            .arg(choice->path);
     if (!dialogs().askToOverwrite(window, caption(window, "Overwrite File?"), question))
         return E_ABORT;
     if (existing.isFile() && existing.isWritable())

@@ -22,8 +22,8 @@ CORVEX2_UTILITIES_EXPORT QWidget *checkForSystemLimit(QWidget *widget, const cha
                                                       bool silent);
 
 /// What the user is told when a window is refused.
-inline constexpr char kNoMoreWindowsText[]
-    = "No more editor windows can be opened at this time.\n\n"
-      "Please try closing other windows, and try again.";
+inline constexpr char kNoMoreWindowsText[] =
+    "No more editor windows can be opened at this time.\n\n"
+    "Please try closing other windows, and try again.";
 
 } // namespace NS_Utilities
