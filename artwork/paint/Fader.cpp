@@ -48,8 +48,8 @@ QImage faderCapStrip(QSize size, Qt::Orientation travel, const QColor &tint)
             transpose(painter);
             cap = cap.transposed();
         }
-        const QColor face = enabled ? Theme::mix(Theme::kControl, Theme::kLegend, 0.16)
-                                    : Theme::kPanel;
+        const QColor face =
+            enabled ? Theme::mix(Theme::kControl, Theme::kLegend, 0.16) : Theme::kPanel;
         roundedBox(painter, cap, Theme::kControlRadius + 1, Theme::kOutline);
         roundedBox(painter, cap.adjusted(1, 1, -1, -1), Theme::kControlRadius, topLit(cap, face));
         const int middle = cap.height() / 2;

@@ -12,8 +12,7 @@ namespace {
 
 struct Geometry
 {
-    explicit Geometry(const QRectF &rect)
-        : centre(rect.center())
+    explicit Geometry(const QRectF &rect) : centre(rect.center())
     {
         const double outer = std::min(rect.width(), rect.height()) / 2 - 0.5;
         ringWidth = std::clamp(outer / 6, 1.6, 3.0);

@@ -21,8 +21,8 @@ void lamp(QPainter &painter, const QRect &rect, const Lamp &lamp)
                kCaption.in(lamp.lit ? Theme::mix(lamp.tint, Qt::white, 0.35) : Theme::kDisabled));
         return;
     }
-    const double radius = rect.width() == rect.height() ? rect.width() / 2.0
-                                                        : Theme::kControlRadius;
+    const double radius =
+        rect.width() == rect.height() ? rect.width() / 2.0 : Theme::kControlRadius;
     QRadialGradient glow(QRectF(rect).center(), std::max(rect.width(), rect.height()) / 2.0);
     glow.setColorAt(0, Theme::mix(lamp.tint, Qt::white, 0.4));
     glow.setColorAt(0.7, lamp.tint);

@@ -72,8 +72,8 @@ void legend(QPainter &painter, const QRect &rect, const QString &text, const Typ
     if (needed.width() > rect.width() || needed.height() > rect.height())
         qWarning() << "The legend" << text << "needs" << needed << "and does not fit" << rect;
 
-    int top = rect.top()
-              + std::min((rect.height() - blockHeight) / 2, rect.height() - needed.height());
+    int top =
+        rect.top() + std::min((rect.height() - blockHeight) / 2, rect.height() - needed.height());
     QRect ink;
     painter.save();
     painter.setFont(font);

@@ -69,8 +69,8 @@ void barScale(QPainter &painter, const QRect &column, const MeterScale &scale,
     QList<QRect> taken;
     for (const double dB : decibels) {
         const int offset = scale.offsetAt(dB) * column.height() / scale.height();
-        const int y = std::clamp(column.bottom() - offset + (hangs ? 0 : 1), column.top(),
-                                 column.bottom());
+        const int y =
+            std::clamp(column.bottom() - offset + (hangs ? 0 : 1), column.top(), column.bottom());
         if (left)
             painter.fillRect(column.left(), y, kTick, 1, Theme::kDisabled);
         if (right)

@@ -18,8 +18,9 @@ int drawTitle(QPainter &painter, QRect rect, const QString &title, const QColor 
 {
     if (tint.isValid()) {
         const int height = std::min(8, rect.height());
-        roundedBox(painter, QRect(rect.left(), rect.top() + (rect.height() - height) / 2, 3, height),
-                   1, tint);
+        roundedBox(painter,
+                   QRect(rect.left(), rect.top() + (rect.height() - height) / 2, 3, height), 1,
+                   tint);
         rect.setLeft(rect.left() + kPadding);
     }
     legend(painter, rect, title, kHeading.left());
@@ -52,7 +53,8 @@ void heading(QPainter &painter, const QRect &rect, const QString &title, const Q
 {
     const int ruleLeft = drawTitle(painter, rect, title, tint) + kPadding;
     if (ruleLeft < rect.right())
-        divider(painter, {QPoint(ruleLeft, rect.center().y()), QPoint(rect.right(), rect.center().y())});
+        divider(painter,
+                {QPoint(ruleLeft, rect.center().y()), QPoint(rect.right(), rect.center().y())});
 }
 
 void well(QPainter &painter, const QRect &field, const QColor &fill)

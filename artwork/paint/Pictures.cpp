@@ -10,8 +10,7 @@ using namespace Qt::StringLiterals;
 namespace Art {
 
 Pictures::Pictures(const QString &resourceFolder, const QString &fileFolder)
-    : m_resourceFolder(resourceFolder)
-    , m_fileFolder(fileFolder)
+    : m_resourceFolder(resourceFolder), m_fileFolder(fileFolder)
 {}
 
 void Pictures::add(const QString &name, const QImage &image)
@@ -53,8 +52,8 @@ void Pictures::store(const QDir &folder, const QString &name, const QByteArray &
     }
     m_stored.append(path);
     QSaveFile file(path);
-    if (!QDir().mkpath(folder.absolutePath()) || !file.open(QIODevice::WriteOnly) || file.write(bytes) < 0
-        || !file.commit()) {
+    if (!QDir().mkpath(folder.absolutePath()) || !file.open(QIODevice::WriteOnly)
+        || file.write(bytes) < 0 || !file.commit()) {
         qWarning("Cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
     }
 }

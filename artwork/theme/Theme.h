@@ -13,6 +13,11 @@ inline constexpr QColor kSection{44, 45, 56}; ///< A group of controls on a pane
 inline constexpr QColor kWell{31, 32, 42};    ///< Behind values, lists and graphs.
 inline constexpr QColor kDesk{21, 22, 29};    ///< The workspace, and the slot of a meter or fader.
 
+inline constexpr QColor kField{30, 20, 49};        ///< Behind the text of a popup or a name.
+inline constexpr QColor kTabGround{102, 102, 102}; ///< Around a tab widget and behind its bar.
+inline constexpr QColor kTabText{255, 255, 255};
+inline constexpr QColor kTabTextInactive{170, 170, 170};
+
 inline constexpr QColor kControl{80, 82, 99}; ///< The face of a button or knob at rest.
 inline constexpr QColor kDivider{88, 90, 106};
 inline constexpr QColor kOutline{16, 17, 23};

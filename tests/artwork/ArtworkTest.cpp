@@ -118,9 +118,13 @@ TEST(Painting, MistakesFailTheBuild)
         {"painted twice", [&] { pictures.add(u"a.png"_s, small); }},
         {"empty", [&] { pictures.addFile(u"b.png"_s, {}); }},
         {"Cannot write", [&] { pictures.add(u"missing/c.png"_s, small); }},
-        {"Cannot join", [&] { Art::stacked({small, small.copy(0, 0, 3, 4)}); }},
-        {"leaves the picture",
-         onPanel([](QPainter &painter) { Art::legend(painter, {45, 0, 40, 9}, u"MIX"_s); })},
+        {"Cannot join",
+         [&] {
+             Art::stacked({small, small.copy(0, 0, 3, 4)});
+         }},
+        {"leaves the picture", onPanel([](QPainter &painter) {
+             Art::legend(painter, {45, 0, 40, 9}, u"MIX"_s);
+         })},
         {"touches its neighbour", onPanel([](QPainter &painter) {
              Art::barScale(painter, {0, 9, 24, 121}, MeterScales::s_meterLevels, {-50, -60});
          })},

@@ -8,7 +8,6 @@
 #include <initializer_list>
 #include <span>
 
-
 /// One step of a bar meter's scale.
 struct TMeterMapping
 {
@@ -75,8 +74,7 @@ public:
         quint16 overPixels = 0;
     };
 
-    consteval MeterScale(Kind kind, std::initializer_list<Run> runs, Ends ends)
-        : m_kind(kind)
+    consteval MeterScale(Kind kind, std::initializer_list<Run> runs, Ends ends) : m_kind(kind)
     {
         if (ends.silenceRow)
             append(0, 0);
