@@ -76,8 +76,6 @@ protected:
     int cachedValue() const { return m_value; }
 
 private:
-    void applyValue(int value, bool silent);
-
     mutable int m_value = kNoValue;
     void *m_refCon = nullptr;
     bool m_enabledState = true;

@@ -30,7 +30,7 @@ public:
     bool forceWakeRequest() const { return m_forceRequested; }
     virtual void requestTermination();
 
-    virtual void processSingleElement(int element);
+    virtual void processSingleElement(int elementNumber);
 
 protected:
     void run() override;

@@ -48,7 +48,7 @@ public:
     virtual void setDisabledUI(bool disabled) { m_disabledUI = disabled; }
 
     /// Disconnects and takes a new address. A channel of -1 keeps the present one.
-    void setMemAPIaddress(short element, short index, short channel);
+    void setMemAPIaddress(short newElement, short newIndex, short newChannel);
     const TSingleAddress &address() const { return *this; }
     bool memAPIReady() const { return isReady(); }
     /// The address is ready and there is a model.

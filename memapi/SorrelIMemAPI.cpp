@@ -1,0 +1,3 @@
+#include "memapi/SorrelIMemAPI.h"
+
+SorrelIMemAPI::~SorrelIMemAPI() = default;
