@@ -1,6 +1,6 @@
 #include "memapi/CSimpleNotifier.h"
 
-#include "utilities/Utilities.h"
+#include "utilities/BasicHelpers.h"
 
 #include <QPointer>
 
@@ -19,10 +19,9 @@ bool attach(CSimpleNotifier *notifier, QObject *receiver, const char *member, vo
     notifier->setRefCon(refCon);
     if (member) {
         const bool wantsNotifier = std::strstr(member, "CSimpleNotifier") != nullptr;
-        QObject::connect(notifier,
-                         wantsNotifier ? SIGNAL(valueChangedObj(int,CSimpleNotifier*))
-                                       : SIGNAL(valueChanged(int)),
-                         receiver, member);
+        QObject::connect(notifier, wantsNotifier ? SIGNAL(valueChangedObj(int,CSimpleNotifier*))
+                                                          : SIGNAL(valueChanged(int)), receiver,
+                                                                   member);
     }
     return true;
 }

@@ -2,8 +2,7 @@
 
 CSimpleNotifierRange::CSimpleNotifierRange(QObject *parent, const char *name, int channelCount)
     : CSimpleNotifier(parent, name), m_channelCount(channelCount)
-{
-}
+{}
 
 CSimpleNotifierRange::~CSimpleNotifierRange()
 {

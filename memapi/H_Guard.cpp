@@ -10,8 +10,7 @@
 
 H_Guard::H_Guard(QObject *target, Callback callback, IMemAPI *memAPI)
     : m_target(target), m_callback(callback), m_memAPI(memAPI)
-{
-}
+{}
 
 void H_Guard::post(QObject *target, Callback callback, IMemAPI *memAPI)
 {

@@ -3,7 +3,7 @@
 #include "memapi/IMemAPI.h"
 #include "memapi/TMemLock.h"
 #include "memapi/TObserverProxy.h"
-#include "utilities/Utilities.h"
+#include "utilities/BasicHelpers.h"
 
 #include <QScopeGuard>
 
@@ -16,7 +16,7 @@ constexpr int kPasses = 2;
 
 } // namespace
 
-MemAPITask::MemAPITask(IMemAPI *memAPI) : m_memAPI(memAPI) { }
+MemAPITask::MemAPITask(IMemAPI *memAPI) : m_memAPI(memAPI) {}
 
 MemAPITask::~MemAPITask()
 {
@@ -76,7 +76,7 @@ void MemAPITask::waitForRequest()
 }
 
 // The lock is only ever tried, because whoever holds it may be waiting for this thread to end.
-template <typename Step>
+template<typename Step>
 bool MemAPITask::runLocked(Step step)
 {
     while (!m_stop) {

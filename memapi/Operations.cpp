@@ -24,7 +24,7 @@ int valueForOperation(IMemAPI &api, const TSingleBaseAddress &address, int curre
     case kOpPaste: {
         const TParamInfoReader record(streamFromRawData(rawData));
         const bool taken = record.isComplete()
-            && api.MAPI_pasteAllowed(address.element, address.index, record.index);
+                           && api.MAPI_pasteAllowed(address.element, address.index, record.index);
         return taken ? record.value : current;
     }
     case kOpCopy:

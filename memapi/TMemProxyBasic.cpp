@@ -2,7 +2,7 @@
 
 #include "memapi/H_Guard.h"
 #include "memapi/TMemLock.h"
-#include "utilities/Utilities.h"
+#include "utilities/BasicHelpers.h"
 
 #include <QMutex>
 #include <QPointer>

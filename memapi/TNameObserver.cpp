@@ -3,7 +3,7 @@
 #include "memapi/H_Guard.h"
 #include "memapi/TBatchWrite.h"
 #include "memapi/TMemLock.h"
-#include "utilities/Utilities.h"
+#include "utilities/BasicHelpers.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -41,7 +41,8 @@ bool unpack(int value, QString &text)
 void connectIfPresent(QObject *sender, const char *signal, QObject *receiver, const char *slot)
 {
     const auto has = [](const QObject *object, const char *member) {
-        return object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(member + 1)) >= 0;
+        return object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(member + 1))
+               >= 0;
     };
     if (has(sender, signal) && has(receiver, slot))
         QObject::connect(sender, signal, receiver, slot);

@@ -5,8 +5,7 @@
 TParamInfoWriter::TParamInfoWriter(const TSingleBaseAddress &address, int value,
                                    QDataStream *stream, short otherIndex)
     : TParamInfoWriter({otherIndex < 0 ? address : address.withIndex(otherIndex), value}, stream)
-{
-}
+{}
 
 TParamInfoWriter::TParamInfoWriter(const TParamInfo &info, QDataStream *stream) : TParamInfo(info)
 {

@@ -30,9 +30,9 @@ HRESULT TResponseHandler::wait(const void *message, int length, int timeoutMs)
     return answer != S_OK ? answer : sent;
 }
 
-void TResponseHandler::match(short, short, short) { }
+void TResponseHandler::match(short, short, short) {}
 
-void TResponseHandler::match(const quint8 *, int) { }
+void TResponseHandler::match(const quint8 *, int) {}
 
 void TResponseHandler::msgReceived(HRESULT code)
 {

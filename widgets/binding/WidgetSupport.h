@@ -1,0 +1,37 @@
+#pragma once
+
+// What several widgets do alike. GUI thread only.
+
+#include "widgets/Export.h"
+
+#include <QColor>
+#include <QPixmap>
+
+class QPainter;
+class QWheelEvent;
+class QWidget;
+
+/// The text of a disabled widget that has greyOnDisable set.
+inline constexpr QColor kGreyedText{128, 128, 128};
+
+/// The whole notches by which the wheel was turned; positive away from the user.
+CORVEX2_WIDGETS_EXPORT int wheelNotches(const QWheelEvent &event);
+
+/// Gives the focus to the editor window that \a widget is, or lies in. After a turn of the wheel
+/// the keys belong to the window, not to whichever control the pointer happened to be over.
+CORVEX2_WIDGETS_EXPORT void focusEditorWindow(QWidget *widget);
+
+/// A dotted line along the inner edge of \a rect.
+CORVEX2_WIDGETS_EXPORT void drawFocusRect(QPainter &painter, const QRect &rect,
+                                          const QColor &color);
+
+/// Draws one line of \a text in the middle of \a field, which may be as low as the capitals.
+CORVEX2_WIDGETS_EXPORT void drawCentredText(QPainter &painter, const QRect &field,
+                                            const QString &text);
+
+/// The size of one cell of \a strip, cut into \a grid columns and rows; empty for an empty grid.
+CORVEX2_WIDGETS_EXPORT QSize stripCellSize(const QPixmap &strip, const QSize &grid);
+
+/// One cell of \a strip in grey. It is computed once for all widgets that show the same strip.
+CORVEX2_WIDGETS_EXPORT QPixmap greyStripCell(const QPixmap &strip, const QSize &grid,
+                                             const QPoint &cell);
