@@ -9,8 +9,7 @@ constexpr std::chrono::milliseconds kTick{20};
 constexpr int kPixelsPerTick = 2;
 } // namespace
 
-CAnimMenu::CAnimMenu(QWidget *parent, const char * /*name*/)
-    : QFrame(parent)
+CAnimMenu::CAnimMenu(QWidget *parent, const char * /*name*/) : QFrame(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &CAnimMenu::animProc);
 }

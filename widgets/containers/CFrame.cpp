@@ -6,8 +6,7 @@ namespace {
 constexpr uint kMaxRoundness = 99;
 }
 
-CFrame::CFrame(QWidget *parent, const char *name)
-    : QFrame(parent)
+CFrame::CFrame(QWidget *parent, const char *name) : QFrame(parent)
 {
     setObjectName(name);
 }

@@ -38,11 +38,7 @@ QFont titleFont(const QStringList &titles, int room)
 
 } // namespace
 
-CHVTabBar::CHVTabBar(CHVTabWidget *tabWidget)
-    : QWidget(tabWidget)
-    , m_tabWidget(tabWidget)
-{
-}
+CHVTabBar::CHVTabBar(CHVTabWidget *tabWidget) : QWidget(tabWidget), m_tabWidget(tabWidget) {}
 
 QPen CHVTabBar::outlinePen()
 {
@@ -102,9 +98,8 @@ void CHVTabBar::drawTab(QPainter &painter, int index) const
     const int top = current ? kCurrentTop : kOtherTop;
     // The current tab covers the frame's edge, and so opens into its page.
     const int bottom = current ? kHeight : kBaseline - 1;
-    const QPolygon outline{{left, bottom},          {left, top + kChamfer},
-                           {left + kChamfer, top},  {right - kChamfer, top},
-                           {right, top + kChamfer}, {right, bottom}};
+    const QPolygon outline{{left, bottom},          {left, top + kChamfer},  {left + kChamfer, top},
+                           {right - kChamfer, top}, {right, top + kChamfer}, {right, bottom}};
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(current ? m_tabWidget->palette().window() : QBrush(Theme::kIdleTab));

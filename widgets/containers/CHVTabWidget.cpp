@@ -24,11 +24,8 @@ void stretchWithin(QWidget &widget, QSize area, int marginRight, int marginBotto
 } // namespace
 
 CHVTabWidget::CHVTabWidget(QWidget *parent, const char *name)
-    : QWidget(parent)
-    , m_bar(new CHVTabBar(this))
-    , m_enblFontColor(Theme::kTabText)
-    , m_disablFontColor(Theme::kTabTextInactive)
-    , m_tabBGColour(Theme::kWindow)
+    : QWidget(parent), m_bar(new CHVTabBar(this)), m_enblFontColor(Theme::kTabText),
+      m_disablFontColor(Theme::kTabTextInactive), m_tabBGColour(Theme::kWindow)
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
