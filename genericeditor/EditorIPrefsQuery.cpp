@@ -1,0 +1,207 @@
+#include "genericeditor/EditorIPrefsQuery.h"
+
+#include "genericeditor/IComponentCore.h"
+#include "interfaces/EditorSettings.h"
+#include "interfaces/HostComponent.h"
+#include "memapi/IMemAPI.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+/// The console's element for its own preference switches, one to a channel.
+constexpr short kSetupPreference = 146;
+
+enum class Kind { Integer, Text, PortIdentity };
+enum class Streamed { Never, Always, WithPorts };
+
+struct Preference
+{
+    int key;
+    Kind kind = Kind::Integer;
+    Streamed streamed = Streamed::Always;
+    std::optional<int> initial;
+    std::optional<short> consoleChannel;
+};
+
+/// In the order in which the settings are read and written.
+constexpr Preference kPreferences[] = {
+    {.key = ePrefMidiChannel, .initial = 0},
+    {.key = 1, .initial = 1},
+    {.key = 2, .initial = 1},
+    {.key = 3, .initial = 1},
+    {.key = 4, .initial = 1},
+    {.key = 10, .initial = 1},
+    {.key = ePrefPatchConfirmation, .streamed = Streamed::Never, .consoleChannel = 11},
+    {.key = ePrefStoreConfirmation, .streamed = Streamed::Never, .consoleChannel = 9},
+    {.key = ePrefRecallConfirmation, .streamed = Streamed::Never, .consoleChannel = 10},
+    {.key = ePrefStealPatchConfirmation, .streamed = Streamed::Never, .consoleChannel = 12},
+    {.key = 14, .initial = 1},
+    {.key = 15, .initial = 1},
+    {.key = 16, .initial = 1},
+    {.key = 17, .initial = 0},
+    {.key = 18, .initial = 0},
+    {.key = 19, .initial = 0},
+    {.key = 20, .initial = 0},
+    {.key = 21, .initial = 0},
+    {.key = 22, .streamed = Streamed::Never, .initial = 1},
+    {.key = ePrefWorkspaceRed, .initial = 172},
+    {.key = ePrefWorkspaceGreen, .initial = 168},
+    {.key = ePrefWorkspaceBlue, .initial = 153},
+    {.key = 11, .kind = Kind::Text, .streamed = Streamed::WithPorts},
+    {.key = ePrefInputPort, .kind = Kind::PortIdentity, .streamed = Streamed::WithPorts},
+    {.key = 12, .kind = Kind::Text, .streamed = Streamed::WithPorts},
+    {.key = ePrefOutputPort, .kind = Kind::PortIdentity, .streamed = Streamed::WithPorts},
+    {.key = ePrefWorkingFolder, .kind = Kind::Text, .streamed = Streamed::Never},
+};
+
+/// A key outside the table has no default and is kept nowhere but in memory.
+Preference preference(int key)
+{
+    const auto *const found = std::ranges::find(kPreferences, key, &Preference::key);
+    return found != std::end(kPreferences) ? *found
+                                           : Preference{.key = key, .streamed = Streamed::Never};
+}
+
+QVariant defaultValue(const Preference &preference)
+{
+    if (preference.kind == Kind::PortIdentity)
+        return QUuid().toString();
+    return preference.initial ? QVariant(*preference.initial) : QVariant();
+}
+
+bool isStreamed(int key, bool withPorts)
+{
+    const Streamed streamed = preference(key).streamed;
+    return streamed == Streamed::Always || (withPorts && streamed == Streamed::WithPorts);
+}
+
+/// Reads a variant unless it is of a kind, such as a list, for which Qt would allocate whatever
+/// size the stream claims.
+bool readPlainValue(QDataStream &stream, QVariant &value)
+{
+    constexpr quint32 kPlainTypes[] = {
+        QMetaType::UnknownType, QMetaType::Bool,      QMetaType::Int,    QMetaType::UInt,
+        QMetaType::LongLong,    QMetaType::ULongLong, QMetaType::Double, QMetaType::QString};
+    const QByteArray type = stream.device()->peek(sizeof(quint32));
+    if (type.size() == sizeof(quint32)
+        && std::ranges::count(kPlainTypes, qFromBigEndian<quint32>(type.constData())) == 0) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    stream >> value;
+    return stream.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+EditorIPrefsQuery::EditorIPrefsQuery(IComponentCore &core) : m_core(core) {}
+
+QVariant EditorIPrefsQuery::value(int key)
+{
+    const Preference wanted = preference(key);
+    if (IMemAPI *memApi = m_core.memApi(); memApi && wanted.consoleChannel)
+        return memApi->MAPI_getValue(kSetupPreference, 0, *wanted.consoleChannel, 0, nullptr);
+    return activeSet().value(key, defaultValue(wanted));
+}
+
+QUuid EditorIPrefsQuery::portId(bool output)
+{
+    return QUuid::fromString(value(output ? ePrefOutputPort : ePrefInputPort).toString());
+}
+
+HRESULT EditorIPrefsQuery::setValue(int key, const QVariant &value)
+{
+    const std::optional<short> channel = preference(key).consoleChannel;
+    if (IMemAPI *memApi = m_core.memApi(); memApi && channel) {
+        const int tag = memApi->MAPI_writeTag(nullptr);
+        return memApi->MAPI_setValue(kSetupPreference, 0, *channel, value.toInt(), tag, true);
+    }
+
+    store(key, value);
+    if (key >= ePrefWorkspaceRed && key <= ePrefWorkspaceBlue)
+        m_core.updateSystemColor();
+    return S_OK;
+}
+
+HRESULT EditorIPrefsQuery::hostInterface(void **out)
+{
+    const ComPtr<IUnknown> site = m_core.hostSite();
+    return out && site ? site->QueryInterface(IID_IMPHostPreferences, out) : E_FAIL;
+}
+
+HRESULT EditorIPrefsQuery::saveToStream(QDataStream *stream, bool withPorts)
+{
+    Values values = activeSet();
+    values.removeIf([=](Values::iterator entry) { return !isStreamed(entry.key(), withPorts); });
+    *stream << values;
+    return S_OK;
+}
+
+HRESULT EditorIPrefsQuery::loadFromStream(QDataStream *stream, int withPorts)
+{
+    // Pair by pair: Qt's reader for a map would drop them all when the stream is cut short.
+    quint32 count = 0;
+    for (*stream >> count; count > 0 && !stream->atEnd(); --count) {
+        qint32 key = 0;
+        QVariant value;
+        *stream >> key;
+        if (!readPlainValue(*stream, value))
+            break;
+        if (isStreamed(key, withPorts == 1))
+            store(key, value);
+    }
+    m_core.updateSystemColor();
+    return S_OK;
+}
+
+HRESULT EditorIPrefsQuery::loadSettings(QSettings *settings)
+{
+    for (const Preference &preference : kPreferences) {
+        const QVariant current = value(preference.key);
+        const QVariant stored = settings->value(preferenceSettingsKey(preference.key), current);
+        if (preference.kind == Kind::Integer) {
+            bool isNumber = false;
+            const int number = stored.toInt(&isNumber);
+            setValue(preference.key, isNumber ? number : current.toInt());
+        } else {
+            setValue(preference.key, stored.toString());
+        }
+    }
+    return S_OK;
+}
+
+HRESULT EditorIPrefsQuery::saveSettings(QSettings *settings)
+{
+    for (const Preference &preference : kPreferences) {
+        const QVariant current = value(preference.key);
+        settings->setValue(preferenceSettingsKey(preference.key),
+                           preference.kind == Kind::Integer ? QVariant(current.toInt())
+                                                            : QVariant(current.toString()));
+    }
+    return S_OK;
+}
+
+HRESULT EditorIPrefsQuery::useAlternateSet(bool alternate)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_active = alternate ? 1 : 0;
+    return S_OK;
+}
+
+EditorIPrefsQuery::Values EditorIPrefsQuery::activeSet() const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_sets[m_active];
+}
+
+void EditorIPrefsQuery::store(int key, const QVariant &value)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_sets[m_active].insert(key, value);
+}
