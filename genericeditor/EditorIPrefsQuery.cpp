@@ -106,7 +106,7 @@ QVariant EditorIPrefsQuery::value(int key)
 {
     const Preference wanted = preference(key);
     if (IMemAPI *memApi = m_core.memApi(); memApi && wanted.consoleChannel)
-        return memApi->MAPI_getValue(kSetupPreference, 0, *wanted.consoleChannel, 0, nullptr);
+        return memApi->readValue({kSetupPreference, 0, *wanted.consoleChannel});
     return activeSet().value(key, defaultValue(wanted));
 }
 
@@ -118,10 +118,8 @@ QUuid EditorIPrefsQuery::portId(bool output)
 HRESULT EditorIPrefsQuery::setValue(int key, const QVariant &value)
 {
     const std::optional<short> channel = preference(key).consoleChannel;
-    if (IMemAPI *memApi = m_core.memApi(); memApi && channel) {
-        const int tag = memApi->MAPI_writeTag(nullptr);
-        return memApi->MAPI_setValue(kSetupPreference, 0, *channel, value.toInt(), tag, true);
-    }
+    if (IMemAPI *memApi = m_core.memApi(); memApi && channel)
+        return memApi->writeValue({kSetupPreference, 0, *channel}, value.toInt());
 
     store(key, value);
     if (key >= ePrefWorkspaceRed && key <= ePrefWorkspaceBlue)

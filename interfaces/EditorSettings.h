@@ -12,8 +12,7 @@ inline constexpr char kEditorSettingsProduct[] = "corvex2";
 
 inline QSettings editorSettings()
 {
-    return QSettings(QSettings::UserScope, QLatin1String(kSettingsDomain),
-                     QLatin1String(kEditorSettingsProduct));
+    return QSettings(QSettings::UserScope, settingsDomain(), QLatin1String(kEditorSettingsProduct));
 }
 
 /// The name under which a key of IPrefsQuery is stored.
