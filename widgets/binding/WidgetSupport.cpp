@@ -9,6 +9,21 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+namespace {
+
+template<class Make>
+QPixmap cached(const QString &key, Make make)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = make();
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+} // namespace
+
 int wheelNotches(const QWheelEvent &event)
 {
     return event.angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
@@ -35,11 +50,27 @@ void drawFocusRect(QPainter &painter, const QRect &rect, const QColor &color)
     painter.restore();
 }
 
+void drawFieldText(QPainter &painter, const QRect &field, Qt::Alignment alignment,
+                   const QColor &color, const QString &text)
+{
+    painter.setPen(color);
+    if (!alignment.testFlag(Qt::AlignVCenter) || text.contains(u'\n')) {
+        painter.drawText(field, int(alignment), text);
+        return;
+    }
+
+    const int room = field.width() - painter.fontMetrics().horizontalAdvance(text);
+    int left = field.left();
+    if (alignment.testFlag(Qt::AlignRight))
+        left += room;
+    else if (alignment.testFlag(Qt::AlignHCenter))
+        left += room / 2;
+    painter.drawText(left, Theme::centredBaseline(painter.font(), field), text);
+}
+
 void drawCentredText(QPainter &painter, const QRect &field, const QString &text)
 {
-    const int width = painter.fontMetrics().horizontalAdvance(text);
-    painter.drawText(field.x() + (field.width() - width) / 2,
-                     Theme::centredBaseline(painter.font(), field), text);
+    drawFieldText(painter, field, Qt::AlignCenter, painter.pen().color(), text);
 }
 
 QSize stripCellSize(const QPixmap &strip, const QSize &grid)
@@ -49,19 +80,23 @@ QSize stripCellSize(const QPixmap &strip, const QSize &grid)
     return {strip.width() / grid.width(), strip.height() / grid.height()};
 }
 
-QPixmap greyStripCell(const QPixmap &strip, const QSize &grid, const QPoint &cell)
+QPixmap stripCell(const QPixmap &strip, const QSize &grid, const QPoint &cell)
 {
     const QSize size = stripCellSize(strip, grid);
     if (size.isEmpty() || !QRect({}, grid).contains(cell))
         return {};
 
     const QRect source(QPoint(cell.x() * size.width(), cell.y() * size.height()), size);
-    const QString key = QString::asprintf("corvex2-grey-%lld-%d,%d-%dx%d", strip.cacheKey(),
+    const QString key = QString::asprintf("corvex2-cell-%lld-%d,%d-%dx%d", strip.cacheKey(),
                                           source.x(), source.y(), size.width(), size.height());
-    QPixmap grey;
-    if (!QPixmapCache::find(key, &grey)) {
-        grey = QPixmap::fromImage(NS_Utilities::applyGreyTransformation(strip.copy(source)));
-        QPixmapCache::insert(key, grey);
-    }
-    return grey;
+    return cached(key, [&] { return strip.copy(source); });
+}
+
+QPixmap greyStripCell(const QPixmap &strip, const QSize &grid, const QPoint &cell)
+{
+    const QPixmap frame = stripCell(strip, grid, cell);
+    if (frame.isNull())
+        return {};
+    return cached(QString::asprintf("corvex2-grey-%lld", frame.cacheKey()),
+                  [&] { return QPixmap::fromImage(NS_Utilities::applyGreyTransformation(frame)); });
 }

@@ -25,12 +25,22 @@ CORVEX2_WIDGETS_EXPORT void focusEditorWindow(QWidget *widget);
 CORVEX2_WIDGETS_EXPORT void drawFocusRect(QPainter &painter, const QRect &rect,
                                           const QColor &color);
 
+/// Draws \a text in \a color. A vertically centred line is centred by its capitals, so that they
+/// are whole in a field that is lower than the line.
+CORVEX2_WIDGETS_EXPORT void drawFieldText(QPainter &painter, const QRect &field,
+                                          Qt::Alignment alignment, const QColor &color,
+                                          const QString &text);
+
 /// Draws one line of \a text in the middle of \a field, which may be as low as the capitals.
 CORVEX2_WIDGETS_EXPORT void drawCentredText(QPainter &painter, const QRect &field,
                                             const QString &text);
 
 /// The size of one cell of \a strip, cut into \a grid columns and rows; empty for an empty grid.
 CORVEX2_WIDGETS_EXPORT QSize stripCellSize(const QPixmap &strip, const QSize &grid);
+
+/// One cell of \a strip. All widgets that show the same strip share one copy of it.
+CORVEX2_WIDGETS_EXPORT QPixmap stripCell(const QPixmap &strip, const QSize &grid,
+                                         const QPoint &cell);
 
 /// One cell of \a strip in grey. It is computed once for all widgets that show the same strip.
 CORVEX2_WIDGETS_EXPORT QPixmap greyStripCell(const QPixmap &strip, const QSize &grid,

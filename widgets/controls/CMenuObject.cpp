@@ -1,0 +1,30 @@
+#include "widgets/controls/CMenuObject.h"
+
+#include "widgets/controls/PopupSupport.h"
+
+#include <QMouseEvent>
+
+CMenuObject::CMenuObject(QWidget *parent, const char *name) : QMenu(parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+}
+
+void CMenuObject::popupBelow(QWidget &owner)
+{
+    m_owner = &owner;
+    popup(popupCorner(owner));
+}
+
+void CMenuObject::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (rect().contains(event->pos()))
+        QMenu::mouseReleaseEvent(event);
+}
+
+void CMenuObject::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_owner)
+        sendLeftRelease(*m_owner);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "widgets/Export.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+class QMenu;
+
+/// The field in which names are typed. It takes only characters that the console can show. An
+/// edit begins with the keyboard focus and ends in exactly one of `acceptEdit` and `abortEdit`.
+/// GUI thread only.
+class CORVEX2_WIDGETS_EXPORT CNameEditor : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(TrancateMode trancateMode READ trancateMode WRITE setTrancateMode)
+
+public:
+    /// The white space that `setText` removes.
+    enum TrancateMode { TrimNone, TrimLeading, TrimTrailing, TrimBoth };
+    Q_ENUM(TrancateMode)
+
+    explicit CNameEditor(QWidget *parent = nullptr, const char *name = nullptr);
+
+    TrancateMode trancateMode() const { return m_trancateMode; }
+    /// Lets an edit go on while the field's context menu is open.
+    void setUsePopupMenuMode(bool on) { m_usePopupMenuMode = on; }
+
+public slots:
+    void forceAbort();
+    void finishEditing();
+    /// Hides the base's slot, which is not virtual: a call through a `QLineEdit` does not trim.
+    void setText(const QString &text);
+    void setTrancateMode(CNameEditor::TrancateMode mode) { m_trancateMode = mode; }
+
+signals:
+    void abortEdit();
+    void acceptEdit();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    TrancateMode m_trancateMode = TrimNone;
+    bool m_editing = false;
+    bool m_usePopupMenuMode = false;
+    QPointer<QMenu> m_contextMenu;
+};
