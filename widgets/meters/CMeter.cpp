@@ -1,0 +1,173 @@
+#include "widgets/meters/CMeter.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace {
+
+struct SelectedScale
+{
+    CMeter::EMeterSelector selector;
+    const MeterScale *scale;
+};
+
+constexpr SelectedScale kScales[] = {
+    {CMeter::eMtr_Normal, &MeterScales::s_meterLevels},
+    {CMeter::eMtr_Sigma, &MeterScales::s_meterLevels_SIGMA},
+    {CMeter::eMtr_Layer, &MeterScales::s_meterLevels_Layer},
+    {CMeter::eMtr_SelCh, &MeterScales::s_meterLevels_SelCh},
+    {CMeter::eMtr_CompOut, &MeterScales::s_meterLevels_CompOut},
+    {CMeter::eMtr_Normal_Eff, &MeterScales::s_meterLevels_Effect},
+    {CMeter::eMtr_Oscillator, &MeterScales::s_meterLevels_Oscillator},
+    {CMeter::eMtr_CueSolo, &MeterScales::s_meterLevels_CueSolo},
+    {CMeter::eMtr_GR, &MeterScales::s_meterLevels_GR},
+    {CMeter::eMtr_CompGR, &MeterScales::s_meterLevels_CompGR},
+    {CMeter::eMtr_GR_SelCh, &MeterScales::s_meterLevels_GR_SelCh},
+    {CMeter::eMtr_GR_Eff, &MeterScales::s_meterLevels_GR_Effect},
+};
+
+QRect difference(const QRect &before, const QRect &after)
+{
+    return before == after ? QRect() : QRegion(before).xored(after).boundingRect();
+}
+
+} // namespace
+
+CMeter::CMeter(QWidget *parent, const char *) : CStreamMeter(parent)
+{
+    setupMeterTable();
+}
+
+CMeter::~CMeter()
+{
+    stopStream();
+}
+
+void CMeter::setMeterImage(const QPixmap &image)
+{
+    m_image = image;
+    if (image.isNull())
+        return;
+    setFixedSize(image.size());
+    m_vertical = image.width() < image.height();
+    updateOpacity();
+    setupMeterTable();
+}
+
+void CMeter::setMeterBgndImage(const QPixmap &image)
+{
+    m_background = image;
+    updateOpacity();
+}
+
+void CMeter::updateOpacity()
+{
+    // Spares the panel behind the meter from being painted at every reading.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_image.isNull() && !m_background.hasAlpha()
+                                              && m_background.rect().contains(m_image.rect()));
+}
+
+void CMeter::setMeterSelector(EMeterSelector selector)
+{
+    if (selector == m_selector)
+        return;
+    m_selector = selector;
+    setupMeterTable();
+}
+
+void CMeter::setPeakHoldEnabled(bool enabled)
+{
+    if (enabled == m_peakHold)
+        return;
+    m_peakHold = enabled;
+    setReadsPeak(showsPeak());
+    update();
+}
+
+void CMeter::setupMeterTable()
+{
+    const auto *selected = std::ranges::find(kScales, m_selector, &SelectedScale::selector);
+    if (selected != std::end(kScales))
+        m_scale = selected->scale;
+    if (m_selector == eMtr_Sigma && !m_image.isNull())
+        m_vertical = m_image.width() > m_image.height();
+    setReadsPeak(showsPeak());
+    forgetReading();
+    m_barIndex = restingIndex();
+    m_peakIndex = 0;
+    update();
+}
+
+void CMeter::onlineStateChanged()
+{
+    if (!isOnline())
+        resetMeter();
+}
+
+void CMeter::showReading()
+{
+    const std::optional<Reading> now = reading();
+    const int barIndex = now ? meterLevelIndex(now->level) : restingIndex();
+    const int peakIndex = now && showsPeak() ? meterLevelIndex(now->peak) : 0;
+    if (barIndex == m_barIndex && peakIndex == m_peakIndex)
+        return;
+
+    const QRect barBefore = barRect();
+    const QRect peakBefore = peakRect();
+    m_barIndex = barIndex;
+    m_peakIndex = peakIndex;
+    update(difference(barBefore, barRect()) | difference(peakBefore, peakRect()));
+}
+
+int CMeter::scaled(int pixels) const
+{
+    // By the height, whatever the orientation.
+    return static_cast<int>(pixels * (double(height()) / m_scale->height()));
+}
+
+int CMeter::barLength() const
+{
+    const int offset = m_scale->rows()[m_barIndex].pixels;
+    return m_selector == eMtr_Sigma ? offset : scaled(offset);
+}
+
+QRect CMeter::barRect() const
+{
+    const int length = barLength();
+    const int rest = std::max(available() - length, 0);
+    if (m_selector == eMtr_Sigma)
+        return {0, 0, width(), length};
+    if (m_vertical)
+        return reductionMode() ? QRect(0, 0, width(), rest) : QRect(0, rest, width(), length);
+    return reductionMode() ? QRect(width() - length - 1, 0, length + 1, height())
+                           : QRect(0, 0, rest, height());
+}
+
+QRect CMeter::peakRect() const
+{
+    const std::span<const TMeterMapping> rows = m_scale->rows();
+    const int offset = rows[m_peakIndex].pixels;
+    if (!showsPeak() || offset == 0 || scaled(offset) < barLength())
+        return {};
+
+    // A step of no height shows as the highest step below it that has one.
+    const auto stepStart = std::ranges::lower_bound(rows, offset, {}, &TMeterMapping::pixels) - 1;
+    const int thickness = std::max(scaled(offset - stepStart->pixels), 1);
+    const int start = available() - scaled(offset);
+    return m_vertical ? QRect(0, start, width(), thickness) : QRect(start, 0, thickness, height());
+}
+
+void CMeter::repaintScreenPrimitive(QPainter &painter)
+{
+    if (!m_background.isNull())
+        painter.drawPixmap(0, 0, m_background);
+    else if (!m_image.isNull())
+        painter.fillRect(rect(), palette().window());
+
+    for (const QRect &part : {barRect(), peakRect()}) {
+        if (const QRect lit = part & m_image.rect(); !part.isEmpty() && !lit.isEmpty())
+            painter.drawPixmap(lit.topLeft(), m_image, lit);
+    }
+}
