@@ -74,6 +74,14 @@ protected:
     /// Writes with a fresh tag, unless the object is unbound or silent; true when it has written.
     bool writeParameter(int value);
 
+    /// Gives \a control the parameter's range, without writing a value that this moves.
+    template<typename Control>
+    void adoptParameterRange(Control &control)
+    {
+        const TMemSilentHelper silent(silentCount);
+        control.setRange(memAPI->readMinimum(address()), memAPI->readMaximum(address()));
+    }
+
     /// Above 0 while a value from memory is applied: see TMemSilentHelper.
     quint8 silentCount = 0;
 

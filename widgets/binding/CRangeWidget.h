@@ -36,6 +36,9 @@ public slots:
     void subtractLine() { stepBy(-m_lineStep); }
 
 protected:
+    static constexpr int kDefaultMaximum = 99;
+    static constexpr int kDefaultPageStep = 10;
+
     CRangeWidget(int minimum, int maximum, int pageStep, int value, QWidget *parent,
                  Qt::WindowFlags flags = {});
 

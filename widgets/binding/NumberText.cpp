@@ -1,8 +1,11 @@
 #include "widgets/binding/NumberText.h"
 
+#include "memapi/IMemAPI.h"
 #include "utilities/CNumEdit.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -36,4 +39,13 @@ QString formatNumber(const QString &format, double number)
 void openNumberEditor(NS_Utilities::CNumEdit &editor, const QString &text, const QString &format)
 {
     editor.doEdit(text, format.isEmpty() ? "%.1f" : safeFormat(format).constData());
+}
+
+std::optional<int> valueForNumber(IMemAPI &api, int tableId, double number)
+{
+    if (!std::isfinite(number))
+        return std::nullopt;
+    HRESULT status = S_OK;
+    const int value = api.MAPI_numberToValue(tableId, float(number), &status);
+    return SUCCEEDED(status) ? std::optional(value) : std::nullopt;
 }

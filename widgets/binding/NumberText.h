@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <optional>
+
+class IMemAPI;
+
 namespace NS_Utilities {
 class CNumEdit;
 }
@@ -18,3 +22,6 @@ CORVEX2_WIDGETS_EXPORT QString formatNumber(const QString &format, double number
 /// that is empty.
 CORVEX2_WIDGETS_EXPORT void openNumberEditor(NS_Utilities::CNumEdit &editor, const QString &text,
                                              const QString &format);
+
+/// The raw value for a typed \a number, or none when the model's table has no use for it.
+CORVEX2_WIDGETS_EXPORT std::optional<int> valueForNumber(IMemAPI &api, int tableId, double number);

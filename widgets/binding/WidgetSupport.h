@@ -14,6 +14,9 @@ class QWidget;
 /// The text of a disabled widget that has greyOnDisable set.
 inline constexpr QColor kGreyedText{128, 128, 128};
 
+/// How long a widget whose signals are blocked waits before it tries to announce its value again.
+inline constexpr int kBlockedSignalRetryMs = 50;
+
 /// The whole notches by which the wheel was turned; positive away from the user.
 CORVEX2_WIDGETS_EXPORT int wheelNotches(const QWheelEvent &event);
 
