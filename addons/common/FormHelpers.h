@@ -1,0 +1,27 @@
+#pragma once
+
+// What every form does while it builds itself or talks to the user. GUI thread only.
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QGridLayout;
+class QVariant;
+class QWidget;
+
+/// Fills the widget with that colour.
+void setBackgroundColor(QWidget *widget, const QColor &color);
+
+/// Gives `parent` a layout of one cell, which `child` fills.
+QGridLayout *fillWith(QWidget *parent, QWidget *child, int margin = 0);
+
+/// The number from 0 to `count` - 1 that a saved layout holds, if it holds one.
+std::optional<int> savedIndex(const QVariant &state, int count);
+
+// The event loop runs while a message is open, so `parent` may be gone when these return.
+
+/// True only for Yes. No is the default, and the answer to Escape or to losing the parent.
+bool askYesNo(QWidget *parent, const QString &caption, const QString &question);
+void showWarning(QWidget *parent, const QString &caption, const QString &text);
