@@ -25,6 +25,14 @@ QString defaultMaskKey(const layerBase &layer)
 
 CLayerHandler::CLayerHandler(QObject *parent) : QObject(parent) {}
 
+void CLayerHandler::refillMenu(QMenu *menu, QWidget *window)
+{
+    menu->clear();
+    auto *layer = dynamic_cast<layerBase *>(window);
+    if (CLayerHandler *handler = layer ? layer->layerHandler() : nullptr)
+        handler->populateLayerMenu(menu, layer);
+}
+
 bool CLayerHandler::populateLayerMenu(QMenu *menu, layerBase *layer)
 {
     menu->clear();

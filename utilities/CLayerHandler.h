@@ -6,6 +6,7 @@
 
 class QMenu;
 class QPoint;
+class QWidget;
 class layerBase;
 
 /// Fills and runs the layer menu of the layered window that is its parent, and keeps the default
@@ -17,6 +18,9 @@ class CORVEX2_UTILITIES_EXPORT CLayerHandler : public QObject
 
 public:
     explicit CLayerHandler(QObject *parent);
+
+    /// Empties the menu, and lists the layers of `window` in it if that is a layered window.
+    static void refillMenu(QMenu *menu, QWidget *window);
 
     /// True when the window has a layer. The items act on this handler's parent.
     bool populateLayerMenu(QMenu *menu, layerBase *layer);

@@ -1,29 +1,9 @@
 #include "addons/common/FormHelpers.h"
 
+#include "utilities/MessageBoxes.h"
+
 #include <QGridLayout>
-#include <QMessageBox>
-#include <QPointer>
 #include <QVariant>
-
-namespace {
-
-// QMessageBox's own functions keep the box on the stack, and crash when its parent is deleted.
-int ask(QMessageBox::Icon icon, QWidget *parent, const QString &caption, const QString &text,
-        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton refusal)
-{
-    const QPointer box = new QMessageBox(icon, caption, text, buttons, parent);
-    // The text may quote a channel's name.
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(refusal);
-    box->setEscapeButton(refusal);
-    const int answer = box->exec();
-    if (!box)
-        return refusal;
-    delete box;
-    return answer;
-}
-
-} // namespace
 
 void setBackgroundColor(QWidget *widget, const QColor &color)
 {
@@ -52,12 +32,8 @@ std::optional<int> savedIndex(const QVariant &state, int count)
 
 bool askYesNo(QWidget *parent, const QString &caption, const QString &question)
 {
-    return ask(QMessageBox::Question, parent, caption, question, QMessageBox::Yes | QMessageBox::No,
-               QMessageBox::No)
+    return NS_Utilities::showMessageBox(QMessageBox::Question, parent, caption, question,
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                                        QMessageBox::No)
            == QMessageBox::Yes;
-}
-
-void showWarning(QWidget *parent, const QString &caption, const QString &text)
-{
-    ask(QMessageBox::Warning, parent, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }

@@ -20,8 +20,6 @@ QGridLayout *fillWith(QWidget *parent, QWidget *child, int margin = 0);
 /// The number from 0 to `count` - 1 that a saved layout holds, if it holds one.
 std::optional<int> savedIndex(const QVariant &state, int count);
 
-// The event loop runs while a message is open, so `parent` may be gone when these return.
-
-/// True only for Yes. No is the default, and the answer to Escape or to losing the parent.
+/// True only for Yes. No is the default, and the answer to Escape or to losing the parent: the
+/// event loop runs while the question is open, so `parent` may be gone afterwards.
 bool askYesNo(QWidget *parent, const QString &caption, const QString &question);
-void showWarning(QWidget *parent, const QString &caption, const QString &text);

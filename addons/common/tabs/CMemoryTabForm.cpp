@@ -1,7 +1,7 @@
 #include "addons/common/tabs/CMemoryTabForm.h"
 
-#include "addons/common/FormHelpers.h"
 #include "memapi/IMemAPIxtnd.h"
+#include "utilities/MessageBoxes.h"
 #include "widgets/containers/CHVTabWidget.h"
 
 #include <QCloseEvent>
@@ -44,7 +44,7 @@ void CMemoryTabForm::closeEvent(QCloseEvent *event)
     if (!model || model->MAPI_ignoreIntermediateChanges() == S_OK)
         return;
     if (const QString warning = unsavedWarning(*model); !warning.isEmpty())
-        showWarning(this, "CORVEX2", warning);
+        NS_Utilities::showMessageBox(QMessageBox::Warning, this, "CORVEX2", warning);
 }
 
 } // namespace NSTabCommon

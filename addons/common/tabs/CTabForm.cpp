@@ -42,7 +42,7 @@ CTabForm::CTabForm(QWidget *parent, const QString &name, const TabFrame &frame)
     : CForm(parent, name), m_tabWidget(new CHVTabWidget(this, frame.tabWidgetName)),
       m_stack(new QStackedWidget(m_tabWidget))
 {
-    setBackgroundColor(this, Theme::kTabSurround);
+    setBackgroundColor(this, Theme::kTabGround);
     fillWith(this, m_tabWidget, kMargin)->setObjectName(frame.layoutName);
 
     m_stack->setObjectName(frame.stackName);
@@ -51,9 +51,9 @@ CTabForm::CTabForm(QWidget *parent, const QString &name, const TabFrame &frame)
     setBackgroundColor(m_tabWidget, frame.background);
     m_tabWidget->setTitleString({});
     m_tabWidget->setTabWidth(frame.tabWidth);
-    m_tabWidget->setEnblFontColor(Qt::white);
-    m_tabWidget->setDisablFontColor(Theme::kOtherTabTitle);
-    m_tabWidget->setTabBGColour(Theme::kTabSurround);
+    m_tabWidget->setEnblFontColor(Theme::kTabText);
+    m_tabWidget->setDisablFontColor(Theme::kTabTextInactive);
+    m_tabWidget->setTabBGColour(Theme::kTabGround);
     m_tabWidget->setAnchor(true);
     m_tabWidget->setWidgetStackAnchor(true);
 
