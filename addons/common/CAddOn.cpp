@@ -30,7 +30,8 @@ TEditorDescriptor *CAddOn::describeEditor(int index, HRESULT *result)
     auto *descriptor = new TEditorDescriptor{
         .id = m_info.id,
         .caption = new QString(editor.caption),
-        .accelerator = editor.accelerator.isEmpty() ? nullptr : new QKeySequence(editor.accelerator),
+        .accelerator =
+            editor.accelerator.isEmpty() ? nullptr : new QKeySequence(editor.accelerator),
         .menuPath = editor.menuPath.isEmpty() ? nullptr : new QString(editor.menuPath),
         .groupPosition = editor.groupPosition,
         .itemPosition = editor.itemPosition,

@@ -105,10 +105,10 @@ private:
 };
 
 /// Defines an add-on's only export, which makes its plug-in object.
-#define CORVEX2_ADDON_FACTORY(name, AddOn) \
-    extern "C" Q_DECL_EXPORT IGenericEditorPluginInterface *name() \
-    { \
-        return new (std::nothrow) AddOn; \
+#define CORVEX2_ADDON_FACTORY(name, AddOn)                                                         \
+    extern "C" Q_DECL_EXPORT IGenericEditorPluginInterface *name()                                 \
+    {                                                                                              \
+        return new (std::nothrow) AddOn;                                                           \
     }
 
 #define CORVEX2_ADDON(AddOn) CORVEX2_ADDON_FACTORY(corvex2_factory, AddOn)

@@ -1,6 +1,8 @@
 #include "addons/common/FormHelpers.h"
 
+#include "utilities/ImageSource.h"
 #include "utilities/MessageBoxes.h"
+#include "widgets/controls/COnOffButton.h"
 
 #include <QGridLayout>
 #include <QVariant>
@@ -11,6 +13,26 @@ void setBackgroundColor(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+COnOffButton *addButton(QWidget *parent, const ImageButton &button)
+{
+    auto *widget = new COnOffButton(parent);
+    widget->setObjectName(button.name);
+    widget->setGeometry(button.geometry);
+    widget->setCombinedImage(ImageSource::pixmap(button.strip));
+    widget->setnSubImages(button.frames);
+    widget->setnImageCategories(1);
+    widget->setNamedAddress(button.address);
+    return widget;
 }
 
 QGridLayout *fillWith(QWidget *parent, QWidget *child, int margin)

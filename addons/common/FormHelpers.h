@@ -3,16 +3,31 @@
 // What every form does while it builds itself or talks to the user. GUI thread only.
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include <optional>
 
+class COnOffButton;
 class QGridLayout;
 class QVariant;
 class QWidget;
 
 /// Fills the widget with that colour.
 void setBackgroundColor(QWidget *widget, const QColor &color);
+void setTextColor(QWidget *widget, const QColor &color);
+
+/// What forms set on an image button.
+struct ImageButton
+{
+    QString name;
+    QRect geometry;
+    QString strip;
+    int frames = 3;
+    QString address;
+};
+
+COnOffButton *addButton(QWidget *parent, const ImageButton &button);
 
 /// Gives `parent` a layout of one cell, which `child` fills.
 QGridLayout *fillWith(QWidget *parent, QWidget *child, int margin = 0);

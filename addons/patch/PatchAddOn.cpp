@@ -15,8 +15,12 @@ struct Page
 constexpr Page kPages[] = {
     {.menuItem = "Input", .title = "INPUT PATCH", .editor = EditorId::kInputPatch},
     {.menuItem = "Output", .title = "OUTPUT PATCH", .editor = EditorId::kOutputPatch},
-    {.menuItem = "Input Insert", .title = "INPUT INSERT PATCH", .editor = EditorId::kInputInsertPatch},
-    {.menuItem = "Output Insert", .title = "OUTPUT INSERT PATCH", .editor = EditorId::kOutputInsertPatch},
+    {.menuItem = "Input Insert",
+     .title = "INPUT INSERT PATCH",
+     .editor = EditorId::kInputInsertPatch},
+    {.menuItem = "Output Insert",
+     .title = "OUTPUT INSERT PATCH",
+     .editor = EditorId::kOutputInsertPatch},
     {.menuItem = "Direct Out", .title = "DIRECT OUT PATCH", .editor = EditorId::kDirectOutPatch},
     {.menuItem = "Patch List", .title = "PATCH LIST", .editor = EditorId::kPatchList},
 };

@@ -18,9 +18,7 @@ class Placeholder : public CForm
 public:
     Placeholder() : CForm(nullptr, "Placeholder"), m_notice(new QLabel(this))
     {
-        QPalette colors;
-        colors.setColor(QPalette::WindowText, Theme::kLegend);
-        m_notice->setPalette(colors);
+        setTextColor(m_notice, Theme::kLegend);
         m_notice->setFont(Theme::font(Theme::Face::Regular, 14));
         m_notice->setAlignment(Qt::AlignCenter);
         fillWith(this, m_notice);

@@ -25,7 +25,8 @@ void SaveLoadQObject::hookEditMenu()
     connect(edit, &QMenu::aboutToShow, this, &SaveLoadQObject::menuAboutToShowEdit,
             Qt::UniqueConnection);
     for (const bool connected : {false, true})
-        m_api.MAPI_signalSlot(SIGNAL(editMenuChanged()), this, SLOT(menuAboutToShowEdit()), connected);
+        m_api.MAPI_signalSlot(SIGNAL(editMenuChanged()), this,
+                                     SLOT(menuAboutToShowEdit()), connected);
 }
 
 void SaveLoadQObject::hookViewMenu()

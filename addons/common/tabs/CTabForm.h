@@ -69,7 +69,8 @@ protected:
     void createPage(int page);
     /// For a caller that asks for the editor itself: one visit makes one attempt.
     void changeTabOnly(int page);
-    /// Runs `request` after the event in hand and after earlier requests, if the window still lives.
+    /// Runs `request` after the event in hand and after earlier requests, if the window still
+    /// lives.
     void post(std::function<void()> request);
 
     /// The tab has been changed by a click or a restored layout.
