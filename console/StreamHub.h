@@ -1,0 +1,63 @@
+#pragma once
+
+#include "console/parameters/Address.h"
+#include "console/parameters/Reading.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class TMemProxyBasic;
+
+namespace Console {
+
+/// Takes meter readings and the time code to the proxies that asked for them, on the GUI thread,
+/// where it lives. A proxy has one stream, and gets only the newest reading. May be called on any
+/// thread.
+class StreamHub : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// Replaces the proxy's earlier request. A proxy that is a QObject need not withdraw.
+    void request(TMemProxyBasic *proxy, Address address);
+    void withdraw(TMemProxyBasic *proxy);
+    void feed(Address address, Reading reading);
+
+    /// Channel 0 of every stream that somebody asks for, in order. GUI thread.
+    std::vector<Address> wanted();
+
+signals:
+    /// On the thread that made the request.
+    void requestsChanged();
+
+private:
+    struct Subscriber
+    {
+        Address address;
+        /// Empty for a proxy that is no QObject.
+        std::optional<QPointer<QObject>> guard;
+        std::optional<Reading> waiting;
+
+        bool isGone() const { return guard && guard->isNull(); }
+    };
+
+    void remove(TMemProxyBasic *proxy);
+    std::optional<Reading> takeReading(TMemProxyBasic *proxy);
+    void deliver();
+
+    QMutex m_mutex;
+    std::unordered_map<TMemProxyBasic *, Subscriber> m_subscribers;
+    std::multimap<Address, TMemProxyBasic *> m_byAddress;
+    /// Those with a reading waiting. While there are any, a delivery is posted.
+    std::vector<TMemProxyBasic *> m_due;
+};
+
+} // namespace Console

@@ -1,0 +1,84 @@
+#include "console/parameters/Element.h"
+
+namespace Console {
+
+namespace {
+
+int numberedName(const char *stem, int channel)
+{
+    return packCharacters(QString("%1%2").arg(stem).arg(channel + 1, 2));
+}
+
+int inputName(int channel)
+{
+    if (channel < kMonoInputs)
+        return numberedName("ch", channel);
+    const bool isReturn = channel >= kInsertableInputs;
+    const int half = channel - (isReturn ? kInsertableInputs : kMonoInputs);
+    return packCharacters(
+        QString("%1%2%3").arg(isReturn ? "Rt" : "St").arg(half / 2 + 1).arg("LR"[half % 2]));
+}
+
+int mixName(int channel)
+{
+    return numberedName("MX", channel);
+}
+
+int matrixName(int channel)
+{
+    return numberedName("MT", channel);
+}
+
+int stereoName(int channel)
+{
+    return packCharacters("STALSTARSTBLSTBR", 4 * channel);
+}
+
+int dcaName(int channel)
+{
+    return packCharacters(QString("DCA%1").arg(channel + 1));
+}
+
+template<int (*initialOf)(int)>
+constexpr Parameter kName[] = {{.name = "kNameShort", .form = kCharacters, .initialOf = initialOf}};
+
+constexpr Parameter kPair[] = {{.name = "kPair"}};
+constexpr Parameter kFader[] = {{.name = "kFader", .form = kFaderLevel}};
+constexpr Parameter kHeadAmp[] = {
+    {.name = "kPhantom"},
+    {.name = "kGain", .form = {.maximum = 72, .origin = -10, .unit = "dB"}},
+};
+
+// Only channel 0 holds the selection; the others let every channel's select key be bound.
+constexpr int kSelectable = kInputs + kBuses;
+constexpr Parameter kSelection[] = {
+    {.name = "kSelectedChannel", .form = upTo(kSelectable - 1), .role = Role::Live},
+};
+
+constexpr Element kElements[] = {
+    {10, "kNameInputChannel", kInputs, kName<inputName>},
+    {11, "kNameMixModule", kMixes, kName<mixName>},
+    {12, "kNameMatrixModule", kMatrices, kName<matrixName>},
+    {13, "kNameStereoOutModule", kStereos, kName<stereoName>},
+    {14, "kDCAName", kDcas, kName<dcaName>},
+    {15, "kInputPair", kInputs, kPair},
+    {16, "kMixPair", kMixes, kPair},
+    {17, "kMatrixPair", kMatrices, kPair},
+    {18, "kStereoPair", kStereos, kPair},
+    {19, "kInputFader", kInputs, kFader},
+    {20, "kMixFader", kMixes, kFader},
+    {21, "kMatrixFader", kMatrices, kFader},
+    {22, "kStereoFader", kStereos, kFader},
+    {23, "kInputHeadAmp", kInputs, kHeadAmp},
+    {24, "kRemoteHeadAmp", (kRemoteUnits * kRemoteUnitPorts), kHeadAmp},
+    {25, "kChannelSelection", kSelectable, kSelection},
+};
+
+} // namespace
+
+std::span<const Element> channelElements()
+{
+    return kElements;
+}
+
+} // namespace Console

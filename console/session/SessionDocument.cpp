@@ -1,0 +1,170 @@
+#include "console/session/SessionDocument.h"
+
+#include "console/Errors.h"
+#include "console/ParameterMemory.h"
+#include "console/session/SessionFile.h"
+#include "console/session/WindowLayout.h"
+#include "interfaces/IClientServices.h"
+#include "interfaces/IPrefsQuery.h"
+#include "memapi/TMemLock.h"
+
+#include <QDataStream>
+#include <QTimer>
+#include <QWidget>
+
+namespace Console {
+
+namespace {
+
+constexpr int kServiceIntervalMs = 40;
+
+} // namespace
+
+SessionDocument::SessionDocument(ParameterMemory &memory)
+    : m_memory(memory), m_layout(new WindowLayout(memory, this))
+{
+    DSL_registerExtension(".cvx2", "CORVEX2 Session");
+}
+
+void SessionDocument::start()
+{
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &SessionDocument::frequentServiceEvent);
+    // The controller and the component change the flags without a word, so they are looked at.
+    connect(timer, &QTimer::timeout, this, &SessionDocument::reportStatus);
+    timer->start(kServiceIntervalMs);
+}
+
+void SessionDocument::toggleBlinkOnOffState()
+{
+    m_memory.toggleBlinkState();
+}
+
+void SessionDocument::markEdited()
+{
+    ++m_edits;
+    DSL_setDocumentDirty(true);
+}
+
+QString SessionDocument::DSL_applicationTitle() const
+{
+    return QStringLiteral("CORVEX2");
+}
+
+HRESULT SessionDocument::DSL_newDocument()
+{
+    QWidget *workspace = nullptr;
+    if (IClientServices *services = m_memory.MAPI_cs())
+        services->workspace(&workspace);
+    if (const HRESULT result = DSL_discardCurrentDocument(workspace); result != S_OK)
+        return result;
+
+    std::vector<Assignment> defaults = ConsoleState().keptValues();
+    std::erase_if(defaults, [](const Assignment &assignment) {
+        return ParameterMap::instance().hasRole(assignment.address, Role::Preference);
+    });
+
+    const TMemLock lock(&m_memory);
+    m_memory.replaceAll(std::move(defaults), Origin::Session);
+    m_layout->forget();
+    m_path.clear();
+    m_file.clear();
+    settle({.edits = m_edits});
+    return S_OK;
+}
+
+HRESULT SessionDocument::DSL_load(QWidget *parent, int options)
+{
+    {
+        const TMemLock lock(&m_memory);
+        m_standing = {.dirty = DSL_documentDirty(), .saved = DSL_documentSaved(), .edits = m_edits};
+    }
+    const HRESULT result = TDocuSaveLoad::DSL_load(parent, options);
+
+    // The controller takes a failed read for a half-loaded document, but nothing has changed.
+    if (!errorText(result).isEmpty())
+        settle(m_standing);
+    return result;
+}
+
+HRESULT SessionDocument::DSL_write(QDataStream &stream, int)
+{
+    Session session = {.layout = m_layout->current()};
+    {
+        const TMemLock lock(&m_memory);
+        session.values = m_memory.state().keptValues();
+        m_editsInStream = m_edits;
+        if (IPrefsQuery *prefs = m_memory.MAPI_prefs()) {
+            QDataStream preferences(&session.preferences, QIODevice::WriteOnly);
+            preferences.setVersion(QDataStream::Qt_6_0);
+            prefs->saveToStream(&preferences, false);
+        }
+    }
+    const QByteArray bytes = encodeSession(session);
+    return stream.writeRawData(bytes.data(), int(bytes.size())) == bytes.size() ? S_OK : E_FAIL;
+}
+
+HRESULT SessionDocument::DSL_loadTest(QDataStream &stream, int)
+{
+    return stream.device() && startsLikeSession(*stream.device()) ? S_OK : kNotASession;
+}
+
+HRESULT SessionDocument::DSL_read(QDataStream &stream, int)
+{
+    return read(stream, false);
+}
+
+HRESULT SessionDocument::readForHost(QDataStream &stream)
+{
+    return read(stream, true);
+}
+
+HRESULT SessionDocument::read(QDataStream &stream, bool reopenWindows)
+{
+    if (!stream.device())
+        return kNotASession;
+    Session session;
+    if (const HRESULT result = decodeSession(*stream.device(), session); result != S_OK)
+        return result;
+
+    if (IPrefsQuery *prefs = m_memory.MAPI_prefs(); prefs && !session.preferences.isEmpty()) {
+        QDataStream preferences(session.preferences);
+        preferences.setVersion(QDataStream::Qt_6_0);
+        prefs->loadFromStream(&preferences, 0);
+        m_memory.reloadMidiCommunicationChannel();
+    }
+    {
+        const TMemLock lock(&m_memory);
+        m_memory.replaceAll(std::move(session.values), Origin::Session);
+        m_editsInStream = m_edits;
+        DSL_setDocumentDirty(false);
+    }
+    m_layout->restore(session.layout, reopenWindows);
+    return S_OK;
+}
+
+void SessionDocument::DSL_documentRenamed(const QString &path)
+{
+    m_path = m_file = path;
+    const TMemLock lock(&m_memory);
+    settle({.saved = true, .edits = m_editsInStream});
+}
+
+void SessionDocument::settle(Standing standing)
+{
+    // The console may have changed something while the file was written or a dialog was open.
+    const TMemLock lock(&m_memory);
+    m_standing = standing;
+    DSL_setDocumentDirty(standing.dirty || standing.edits != m_edits);
+    DSL_setDocumentSaved(standing.saved);
+    reportStatus();
+}
+
+void SessionDocument::reportStatus()
+{
+    const std::pair status(m_file, DSL_documentDirty());
+    if (std::exchange(m_reported, status) != status)
+        emit statusChanged(status.first, status.second);
+}
+
+} // namespace Console

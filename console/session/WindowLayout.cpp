@@ -1,0 +1,107 @@
+#include "console/session/WindowLayout.h"
+
+#include "interfaces/IClientServices.h"
+#include "memapi/IMemAPI.h"
+
+#include <QDataStream>
+#include <QVariant>
+
+#include <chrono>
+#include <future>
+#include <memory>
+
+namespace Console {
+
+namespace {
+
+// The GUI thread may itself be waiting for the thread that saves.
+constexpr std::chrono::seconds kLongestWait(2);
+
+/// A layout ends with invalid values; one without windows has nothing else.
+bool hasWindows(const QByteArray &layout)
+{
+    QByteArray endMark;
+    QDataStream stream(&endMark, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_0);
+    stream << QVariant();
+    return !layout.isEmpty() && !layout.startsWith(endMark);
+}
+
+} // namespace
+
+WindowLayout::WindowLayout(IMemAPI &api, QObject *parent) : QObject(parent), m_api(api) {}
+
+QByteArray WindowLayout::current()
+{
+    QMutexLocker locker(&m_mutex);
+    QByteArray layout = m_last;
+    if (m_lastAwaitsReopening || !m_api.MAPI_cs())
+        return layout;
+    locker.unlock();
+
+    const auto answer = std::make_shared<std::promise<QByteArray>>();
+    std::future<QByteArray> asked = answer->get_future();
+    QMetaObject::invokeMethod(this, [this, answer] { answer->set_value(askComponent()); });
+    if (asked.wait_for(kLongestWait) == std::future_status::ready)
+        layout = asked.get();
+
+    locker.relock();
+    if (!m_lastAwaitsReopening)
+        m_last = layout;
+    return layout;
+}
+
+QByteArray WindowLayout::askComponent() const
+{
+    QByteArray layout;
+    if (IClientServices *services = m_api.MAPI_cs()) {
+        QDataStream stream(&layout, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_6_0);
+        services->saveLayout(&stream);
+    }
+    return layout;
+}
+
+void WindowLayout::restore(const QByteArray &layout, bool reopen)
+{
+    keep(layout);
+    QMetaObject::invokeMethod(this, [this, layout, reopen] {
+        IClientServices *services = m_api.MAPI_cs();
+        if (!services)
+            return;
+        QDataStream stream(layout);
+        stream.setVersion(QDataStream::Qt_6_0);
+        services->loadLayout(&stream);
+        if (reopen)
+            services->reopenEditors(true);
+    });
+}
+
+void WindowLayout::forget()
+{
+    keep({});
+}
+
+void WindowLayout::keepWhileWindowsAreDown()
+{
+    keep(current());
+}
+
+void WindowLayout::keep(const QByteArray &layout)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_last = layout;
+    m_lastAwaitsReopening = hasWindows(layout);
+}
+
+void WindowLayout::followInterface(uint event)
+{
+    const QMutexLocker locker(&m_mutex);
+    if (event == IMemAPI::kUiMenusBuilt || event == IMemAPI::kUiRemoved)
+        m_pageIsUp = event == IMemAPI::kUiMenusBuilt;
+    // Without a page a reopening is reported too, although it has opened nothing.
+    if (event == IMemAPI::kUiWindowsReopened && m_pageIsUp)
+        m_lastAwaitsReopening = false;
+}
+
+} // namespace Console
