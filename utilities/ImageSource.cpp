@@ -43,19 +43,30 @@ bool isEmbedded(const QString &path)
     return QResource(path).size() > 0;
 }
 
-QString findPath(const QString &name)
+QString findInAnyCollection(const QString &name)
 {
-    if (isEmbedded(kRoot + name))
-        return kRoot + name;
-
-    const QString bareName = name.section(u'/', -1);
     const QStringList collections = QDir(kRoot).entryList(QDir::Dirs, QDir::Name);
     for (const QString &collection : collections) {
-        QString path = kRoot + collection + u'/' + bareName;
+        QString path = kRoot + collection + u'/' + name;
         if (isEmbedded(path))
             return path;
     }
     return {};
+}
+
+/// Nothing announces that a library was unloaded, so a known path is checked every time.
+QString findPath(Cache &known, const QString &name)
+{
+    if (name.contains(u'/') && isEmbedded(kRoot + name))
+        return kRoot + name;
+
+    const QString bareName = name.mid(name.lastIndexOf(u'/') + 1);
+    QString &path = known.pathByName[bareName];
+    if (path.isEmpty() || !isEmbedded(path)) {
+        known.pixmapByPath.remove(path);
+        path = findInAnyCollection(bareName);
+    }
+    return path;
 }
 
 } // namespace
@@ -67,23 +78,12 @@ QPixmap ImageSource::pixmap(const QString &name)
 
     Cache &known = cache();
     const QMutexLocker lock(&known.mutex);
-
-    if (const QString path = known.pathByName.value(name); !path.isEmpty()) {
-        // Nothing announces that a library was unloaded, so look whether the picture is still
-        // there.
-        if (isEmbedded(path) && known.pixmapByPath.contains(path))
-            return known.pixmapByPath.value(path);
-        known.pathByName.remove(name);
-        known.pixmapByPath.remove(path);
-    }
-
-    const QString path = findPath(name);
+    const QString path = findPath(known, name);
     if (path.isEmpty())
         return {};
 
     if (!std::exchange(known.clearedWithApplication, true))
         qAddPostRoutine(clearCache);
-    known.pathByName.insert(name, path);
     QPixmap &picture = known.pixmapByPath[path];
     if (picture.isNull())
         picture = QPixmap::fromImage(QImage(path));

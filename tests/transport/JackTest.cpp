@@ -1,0 +1,116 @@
+#include "platform/midi/MidiDevice.h"
+#include "tests/transport/Connection.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kPatienceMs = 20'000;
+
+class Jack : public testing::Test
+{
+protected:
+    Jack() { qputenv("JACK_DEFAULT_SERVER", name.toUtf8()); }
+    ~Jack() override { stopServer(); }
+
+    void startServer()
+    {
+        // Synchronous and patient, so that a busy machine delays a cycle instead of skipping it.
+        server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        server.start("jackd", {"-n", name, "-r", "-S", "-t", "5000", "-d", "dummy"});
+        ASSERT_TRUE(server.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return plugInEcho(); }, kPatienceMs));
+    }
+
+    void stopServer()
+    {
+        server.terminate();
+        server.waitForFinished(kPatienceMs);
+    }
+
+    bool plugInEcho()
+    {
+        echo = MidiDevice::createVirtual("Echo", [this](std::span<const quint8> message) {
+            return running.load()->send(message);
+        });
+        running = echo.get();
+        return echo != nullptr;
+    }
+
+    /// The two systems name the ports a little differently.
+    static void openEcho(const Connection &link)
+    {
+        for (const bool output : {false, true}) {
+            const QStringList ports = link.accessor->plugs(output).values().filter(";Echo");
+            ASSERT_EQ(ports.size(), 1);
+            const int number = portMapNumber(ports.first());
+            ASSERT_TRUE(output ? link.transport->openOutput(number)
+                               : link.transport->openInput(number));
+        }
+    }
+
+    static bool sendingFails(const Connection &link)
+    {
+        return QTest::qWaitFor([&] { return !link.send(exclusive(4096)); }, kPatienceMs);
+    }
+
+    const QString name = QString("corvex2-test-%1").arg(QCoreApplication::applicationPid());
+    QProcess server;
+    std::atomic<MidiDevice *> running = nullptr;
+    std::unique_ptr<MidiDevice> echo;
+};
+
+TEST_F(Jack, WithoutAServerListingIsQuietAndStartsNone)
+{
+    testing::internal::CaptureStderr();
+    const Connection link;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    if (!QFile::exists("/dev/snd/seq")) {
+        EXPECT_EQ(link.transport->numberOfInputs() + link.transport->numberOfOutputs(), 0);
+        EXPECT_FALSE(plugInEcho());
+    }
+}
+
+TEST_F(Jack, CarriesMessagesAndReportsPortsThatGo)
+{
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    {
+        Connection link;
+        ASSERT_NO_FATAL_FAILURE(openEcho(link));
+        EXPECT_EQ(Connection().transport->numberOfInputs(), link.transport->numberOfInputs())
+            << "our own ports are listed";
+
+        QByteArrayList messages{exclusive(4096)};
+        for (int i = 0; i < 3000; ++i)
+            messages << exclusive(3 + i % 5, char(i % 128));
+        for (const QByteArray &message : std::as_const(messages))
+            ASSERT_TRUE(link.send(message));
+        const QByteArrayList echoed = link.inbox.take(messages.size());
+        EXPECT_EQ(echoed.size(), messages.size());
+        EXPECT_TRUE(echoed == messages);
+
+        echo.reset();
+        EXPECT_TRUE(sendingFails(link));
+    }
+
+    // A virtual device prefers ALSA, which outlives the server.
+    if (QFile::exists("/dev/snd/seq"))
+        return;
+    ASSERT_TRUE(plugInEcho());
+    const Connection link;
+    ASSERT_NO_FATAL_FAILURE(openEcho(link));
+    stopServer();
+    EXPECT_TRUE(sendingFails(link));
+    EXPECT_EQ(Connection().transport->numberOfOutputs(), 0);
+}
+
+} // namespace

@@ -1,0 +1,363 @@
+#include "tests/utilities/Support.h"
+#include "utilities/DocumentDialogs.h"
+#include "utilities/TDocuSaveLoad.h"
+
+#include <QAbstractButton>
+#include <QDataStream>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace NS_Utilities;
+using Answer = DocumentDialogs::Answer;
+
+constexpr char kXray[] = "Xray( *.xyz)";
+
+struct User : DocumentDialogs
+{
+    QString chooseFileToSave(QWidget *, const QString &from, const QString &offered,
+                             QString *selectedFilter) override
+    {
+        start = from;
+        filters = offered;
+        *selectedFilter = filter;
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+
+    QString chooseFileToLoad(QWidget *parent, const QString &from, const QString &offered,
+                             QString *selectedFilter) override
+    {
+        return chooseFileToSave(parent, from, offered, selectedFilter);
+    }
+
+    Answer askToSaveChanges(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        showError(parent, caption, text);
+        return answer;
+    }
+
+    bool askToOverwrite(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        return askToSaveChanges(parent, caption, text) == Answer::Yes;
+    }
+
+    void showError(QWidget *, const QString &caption, const QString &text) override
+    {
+        told << caption + ": " + text;
+    }
+
+    QStringList files;
+    QString filter;
+    Answer answer = Answer::Yes;
+
+    QString start;
+    QString filters;
+    QStringList told;
+};
+
+/// Its files are its text, which must not start with "!".
+struct TextDocument : TDocuSaveLoad
+{
+    QString DSL_applicationTitle() const override { return "Title"; }
+    QString DSL_documentKind() const override { return "Kind"; }
+    HRESULT DSL_newDocument() override { return S_OK; }
+    void DSL_prepareLoad(int) override { text.clear(); }
+    void DSL_documentHook() override {}
+
+    HRESULT DSL_write(QDataStream &stream, int index) override
+    {
+        extension = index;
+        stream.writeRawData(text.constData(), int(text.size()));
+        return result;
+    }
+
+    HRESULT DSL_loadTest(QDataStream &stream, int) override
+    {
+        return stream.device()->read(1) == "!" ? E_FAIL : S_OK;
+    }
+
+    HRESULT DSL_read(QDataStream &stream, int index) override
+    {
+        extension = index;
+        text = stream.device()->readAll();
+        return result;
+    }
+
+    void DSL_documentRenamed(const QString &path) override
+    {
+        m_path = path;
+        DSL_setDocumentSaved(true);
+        DSL_setDocumentDirty(false);
+    }
+
+    QByteArray text = "new";
+    HRESULT result = S_OK;
+    int extension = -1;
+};
+
+class Document : public testing::Test
+{
+protected:
+    Document()
+    {
+        document.DSL_setDialogs(&user);
+        document.DSL_registerExtension(".abc", "Alpha");
+        document.DSL_registerExtension(".xyz", "Xray");
+        document.DSL_setWorkingDirectry(folder.path());
+        document.DSL_setDocumentDirty(true);
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    QByteArray contents(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : "missing";
+    }
+
+    /// Gives the document a file that holds "old", and a change.
+    void openAs(const QString &name)
+    {
+        writeFile(path(name), "old");
+        document.DSL_documentRenamed(path(name));
+        document.DSL_setDocumentDirty(true);
+    }
+
+    QTemporaryDir folder;
+    User user;
+    TextDocument document;
+};
+
+TEST_F(Document, GivesAChosenNameTheExtensionOfTheFilter)
+{
+    QDir(folder.path()).mkdir("my.dir");
+    const struct
+    {
+        const char *chosen, *filter, *saved;
+        int extension;
+    } cases[] = {
+        {"set.old", kXray, "set.xyz", 1},
+        {"A.XYZ", kXray, "A.XYZ", 1},
+        {"b.xyz", "", "b.abc", 0},
+        {"my.dir/set", "All( *.*)", "my.dir/set.abc", 0},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.chosen);
+        user.files = {path(each.chosen)};
+        user.filter = each.filter;
+        EXPECT_EQ(document.DSL_saveAs(nullptr), S_OK);
+        EXPECT_EQ(document.DSL_documentName(), path(each.saved));
+        EXPECT_EQ(contents(each.saved), "new");
+        EXPECT_EQ(document.extension, each.extension);
+    }
+    EXPECT_EQ(user.filters, "Alpha( *.abc);;Xray( *.xyz)");
+    EXPECT_EQ(user.start, path("b.abc"));
+    EXPECT_EQ(document.DSL_getWorkingDirectry(), path("my.dir/"));
+    EXPECT_TRUE(user.told.isEmpty());
+}
+
+TEST_F(Document, AsksAgainForAnOverlongNameAndThenSavesWithoutAsking)
+{
+    user.files = {QString(261, u'x'), path("show")};
+    user.filter = kXray;
+    EXPECT_EQ(document.DSL_save(nullptr), S_OK);
+    EXPECT_EQ(user.start, path("Untitled 1"));
+
+    document.text = "newer";
+    EXPECT_EQ(document.DSL_save(nullptr), S_OK);
+    EXPECT_EQ(contents("show.xyz"), "newer");
+    EXPECT_EQ(document.extension, 1);
+}
+
+TEST_F(Document, SavesToItsOwnFileWhateverThatIsCalled)
+{
+    writeFile(path("show.abc"), "another");
+    openAs("show.backup");
+    EXPECT_EQ(document.DSL_save(nullptr), S_OK);
+    EXPECT_EQ(contents("show.backup"), "new");
+    EXPECT_EQ(contents("show.abc"), "another");
+}
+
+TEST_F(Document, OverwritesOnlyWithConsent)
+{
+    openAs("mine.abc");
+    writeFile(path("other.abc"), "old");
+    user.files = {path("other"), path("other")};
+
+    user.answer = Answer::No;
+    EXPECT_EQ(document.DSL_saveAs(nullptr), E_ABORT);
+    EXPECT_EQ(user.told, QStringList{"Overwrite File? - Kind: A file called " + path("other.abc")
+                                     + " already exists. Do you want to overwrite it?"});
+    EXPECT_EQ(contents("other.abc"), "old");
+    EXPECT_TRUE(document.DSL_documentSaved());
+
+    user.answer = Answer::Yes;
+    EXPECT_EQ(document.DSL_saveAs(nullptr), S_OK);
+    EXPECT_EQ(contents("other.abc"), "new");
+}
+
+TEST_F(Document, KeepsTheOldFileWhenTheDocumentFailsToWrite)
+{
+    openAs("show.abc");
+    document.result = E_UNEXPECTED;
+    EXPECT_EQ(document.DSL_save(nullptr), E_UNEXPECTED);
+    EXPECT_EQ(contents("show.abc"), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"show.abc"});
+    EXPECT_TRUE(document.DSL_documentDirty());
+    EXPECT_FALSE(document.DSL_documentSaved());
+    EXPECT_TRUE(user.told.isEmpty());
+}
+
+TEST_F(Document, KeepsTheOldFileAndSaysSoWhenTheDiskIsFull)
+{
+    // The smaller text fails only when the file's buffer is written out.
+    for (const int size : {100, 100'000}) {
+        openAs("show.abc");
+        document.text.fill('x', size);
+        user.told.clear();
+
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit full{.rlim_cur = 10, .rlim_max = before.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const HRESULT result = document.DSL_save(nullptr);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+
+        EXPECT_EQ(result, E_FAIL);
+        EXPECT_EQ(contents("show.abc"), "old");
+        EXPECT_TRUE(document.DSL_documentDirty());
+        EXPECT_EQ(user.told,
+                  QStringList{"Title - Kind: Document \"" + path("show.abc") + "\" not saved."});
+    }
+}
+
+TEST_F(Document, SaysWhyAFileCannotBeWritten)
+{
+    QWidget window;
+    window.setWindowTitle("Window");
+    QDir(folder.path()).mkdir("folder.abc");
+    user.files = {path("missing/show"), path("folder")};
+
+    EXPECT_EQ(document.DSL_save(new QWidget(&window)), E_FAIL);
+    EXPECT_TRUE(user.told.value(0).startsWith("Window - Kind: Could not open '"
+                                              + path("missing/show.abc") + "' for writing: No"));
+    EXPECT_EQ(document.DSL_save(nullptr), E_FAIL);
+    EXPECT_TRUE(user.told.last().endsWith("folder.abc\" not saved."));
+}
+
+TEST_F(Document, OffersToSaveChangesBeforeTheyAreDiscarded)
+{
+    const struct
+    {
+        Answer answer;
+        HRESULT result;
+        const char *file;
+        bool dirty, saved;
+    } cases[] = {
+        {Answer::Cancel, E_ABORT, "old", true, true},
+        {Answer::No, S_OK, "old", false, false},
+        {Answer::Yes, S_OK, "new", false, true},
+    };
+    for (const auto &each : cases) {
+        openAs("show.abc");
+        user.answer = each.answer;
+        EXPECT_EQ(document.DSL_discardCurrentDocument(nullptr), each.result);
+        EXPECT_EQ(contents("show.abc"), each.file);
+        EXPECT_EQ(document.DSL_documentDirty(), each.dirty);
+        EXPECT_EQ(document.DSL_documentSaved(), each.saved);
+    }
+    EXPECT_EQ(document.DSL_discardCurrentDocument(nullptr), S_OK);
+    EXPECT_EQ(user.told,
+              QStringList(3, "Save Changes... - Kind: Save changes to " + path("show.abc") + "?"));
+}
+
+TEST_F(Document, StaysDirtyWhenALoadComesToNothing)
+{
+    writeFile(path("foreign.abc"), "!");
+    user.answer = Answer::No;
+    const struct
+    {
+        QString file;
+        HRESULT result;
+        QString told;
+    } cases[] = {
+        {{}, E_ABORT, "Save changes to Untitled 1?"},
+        {path("missing"), E_FAIL, "Could not open '" + path("missing.abc") + "' for reading: No"},
+        {path("foreign"), E_ABORT, "Title - Kind: Different Kinds of Data!"},
+    };
+    for (const auto &each : cases) {
+        user.files = {each.file};
+        EXPECT_EQ(document.DSL_load(nullptr), each.result);
+        EXPECT_TRUE(user.told.last().contains(each.told)) << qPrintable(user.told.last());
+        EXPECT_TRUE(document.DSL_documentDirty());
+        EXPECT_EQ(document.text, "new");
+    }
+}
+
+TEST_F(Document, LoadsFromTheStartAndDisownsItsFileWhenReadingFails)
+{
+    writeFile(path("show.xyz"), "stored");
+    document.DSL_setDocumentDirty(false);
+    user.files = {path("show.xyz"), path("show.xyz")};
+    user.filter = kXray;
+    EXPECT_EQ(document.DSL_load(nullptr), S_OK);
+    EXPECT_EQ(document.text, "stored");
+    EXPECT_EQ(document.extension, 1);
+    EXPECT_EQ(document.DSL_documentName(), path("show.xyz"));
+
+    document.result = E_UNEXPECTED;
+    EXPECT_EQ(document.DSL_load(nullptr), E_UNEXPECTED);
+    EXPECT_TRUE(document.DSL_documentDirty());
+    EXPECT_FALSE(document.DSL_documentSaved());
+}
+
+TEST_F(Document, FallsBackOnTheDefaultFolder)
+{
+    const QString fallback = QDir::cleanPath(TDocuSaveLoad::DSL_defaultWorkingDirectory()) + '/';
+    document.DSL_setWorkingDirectry(".");
+    EXPECT_EQ(document.DSL_getWorkingDirectry(), fallback);
+    document.DSL_setWorkingDirectry(path("unborn.abc"));
+    EXPECT_EQ(document.DSL_getWorkingDirectry(), folder.path() + '/');
+    folder.remove();
+    EXPECT_EQ(document.DSL_getWorkingDirectry(), fallback);
+}
+
+TEST_F(Document, ChecksKindAndMajorVersion)
+{
+    EXPECT_TRUE(TDocuSaveLoad::DSL_checkFileFormat(QString("K"), "a;;2.5;b;K"));
+    EXPECT_FALSE(TDocuSaveLoad::DSL_checkFileFormat(QString("k"), "a;2.5;b;K"));
+    EXPECT_FALSE(TDocuSaveLoad::DSL_checkFileFormat(QString("K"), "a;2.5;K"));
+    EXPECT_TRUE(TDocuSaveLoad::DSL_checkFileFormat(2.0F, "a;2.99;b;K"));
+    EXPECT_FALSE(TDocuSaveLoad::DSL_checkFileFormat(2.0F, "a;1.9;b;K"));
+    EXPECT_FALSE(TDocuSaveLoad::DSL_checkFileFormat(2.0F, "a;2.5;b"));
+}
+
+TEST_F(Document, WorksThroughTheRealDialogs)
+{
+    document.DSL_setDialogs(nullptr);
+    onNextDialog<QMessageBox>([](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(document.DSL_discardCurrentDocument(nullptr), E_ABORT);
+
+    writeFile(path("show.xyz"), "old");
+    onNextDialog<QFileDialog>([](QFileDialog &dialog) {
+        dialog.selectNameFilter(kXray);
+        dialog.findChild<QLineEdit *>("fileNameEdit")->setText("show");
+        static_cast<QDialog &>(dialog).accept();
+        onNextDialog<QMessageBox>([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
+    });
+    EXPECT_EQ(document.DSL_save(nullptr), S_OK);
+    EXPECT_EQ(contents("show.xyz"), "new");
+}
+
+} // namespace
