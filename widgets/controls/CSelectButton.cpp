@@ -13,7 +13,7 @@ constexpr char kPairs[] =
     "FEkInputPair/kPair;18FEkMixPair/kPair;08FEkMatrixPair/kPair;04FEkStereoPair/kPair";
 }
 
-CSelectButton::CSelectButton(QWidget *parent, const char *name) : COnOffButton(parent, name) { }
+CSelectButton::CSelectButton(QWidget *parent, const char *name) : COnOffButton(parent, name) {}
 
 CSelectButton::~CSelectButton()
 {

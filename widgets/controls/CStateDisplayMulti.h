@@ -11,9 +11,9 @@
 #include <memory>
 
 /// A read-only column of lamps, each lit by one bit of the widget's own parameter or of up to four
-/// others that xtraInfo names. It is composed from two pictures of the whole column, one all lit and
-/// one all dark. Widgets of one name under a TCacheServer share their settings.
-/// GUI thread, except for process().
+/// others that xtraInfo names. It is composed from two pictures of the whole column, one all lit
+/// and one all dark. Widgets of one name under a TCacheServer share their settings. GUI thread,
+/// except for process().
 class CORVEX2_WIDGETS_EXPORT CStateDisplayMulti : public QWidget, public TMemProxy
 {
     Q_OBJECT

@@ -172,7 +172,6 @@ void CGrid::flushParamBuffer()
 {
     if (memAPI)
         m_parameters.flush(*memAPI);
-    updateChangedCells();
 }
 
 bool CGrid::canWrite() const

@@ -9,8 +9,7 @@
 namespace {
 
 class SharingWindow : public QWidget, public TCacheServer
-{
-};
+{};
 
 class CStateDisplayMultiTest : public testing::Test
 {
