@@ -117,7 +117,7 @@ void needleMeter(QPainter &painter, const QRect &rect, double position, const Ne
 
     // The arc spans the face and drops by a quarter of its height; the pivot may lie below it.
     constexpr double kNumberBand = 16;
-    const double halfChord = face.width() / 2 - 14;
+    const double halfChord = face.width() / 2 - 16;
     const double drop = std::min(face.height() / 4, halfChord / 2.5);
     const double radius = (halfChord * halfChord + drop * drop) / (2 * drop);
     const double swing = qRadiansToDegrees(std::asin(halfChord / radius));

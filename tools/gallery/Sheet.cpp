@@ -52,7 +52,7 @@ void Sheet::section(const QString &title)
 {
     auto *card = new Card;
     auto *column = new QVBoxLayout(card);
-    column->addWidget(makeLabel(title.toUpper(), Theme::Face::Bold, 11, Theme::kTitle));
+    column->addWidget(makeLabel(title, Theme::Face::Bold, 12, Theme::kTitle));
     m_row = new QHBoxLayout;
     m_row->setSpacing(18);
     m_row->addStretch();
