@@ -1,7 +1,6 @@
 #include "widgets/meters/CMeter.h"
 
 #include <QPainter>
-#include <QRegion>
 
 #include <algorithm>
 
@@ -28,9 +27,29 @@ constexpr SelectedScale kScales[] = {
     {CMeter::eMtr_GR_Eff, &MeterScales::s_meterLevels_GR_Effect},
 };
 
+/// A rectangle around what lies in only one of the two.
 QRect difference(const QRect &before, const QRect &after)
 {
-    return before == after ? QRect() : QRegion(before).xored(after).boundingRect();
+    if (before == after)
+        return {};
+    QRect strip = before | after;
+    const QRect common = before & after;
+    if (common.width() == strip.width() && common.top() == strip.top())
+        strip.setTop(common.bottom() + 1);
+    else if (common.width() == strip.width() && common.bottom() == strip.bottom())
+        strip.setBottom(common.top() - 1);
+    return strip;
+}
+
+/// Grows a strip to whole bands of rows. Qt keeps one dirty region for a window, and a row of
+/// meters whose strips all end on different rows splits it into more pieces than painting saves.
+QRect inWholeBands(const QRect &strip)
+{
+    constexpr int kBand = 16;
+    if (strip.isEmpty())
+        return {};
+    return {QPoint(strip.left(), strip.top() / kBand * kBand),
+            QPoint(strip.right(), strip.bottom() / kBand * kBand + kBand - 1)};
 }
 
 } // namespace
@@ -118,7 +137,7 @@ void CMeter::showReading()
     const QRect peakBefore = peakRect();
     m_barIndex = barIndex;
     m_peakIndex = peakIndex;
-    update(difference(barBefore, barRect()) | difference(peakBefore, peakRect()));
+    update(inWholeBands(difference(barBefore, barRect()) | difference(peakBefore, peakRect())));
 }
 
 int CMeter::scaled(int pixels) const

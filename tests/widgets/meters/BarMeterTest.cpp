@@ -3,6 +3,8 @@
 #include "tests/widgets/meters/MeterTestSupport.h"
 #include "widgets/meters/CMeter.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,8 +54,8 @@ QRegion rows(int top, int count)
 
 TEST(MeterScale, EverySelectorHasItsRowsAndHeight)
 {
-    const int cases[][3] = {{1, 64, 121}, {2, 4, 3},      {3, 74, 160}, {4, 74, 202},
-                            {5, 64, 82},  {6, 74, 110},   {7, 74, 110}, {8, 74, 110},
+    const int cases[][3] = {{1, 64, 121},   {2, 4, 3},    {3, 74, 160},  {4, 74, 202},
+                            {5, 64, 82},    {6, 74, 110}, {7, 74, 110},  {8, 74, 110},
                             {101, 45, 111}, {102, 8, 30}, {103, 35, 69}, {104, 35, 88}};
     CMeter meter;
     for (const auto &[selector, rowCount, height] : cases) {
@@ -135,11 +137,31 @@ TEST(BarMeter, RepaintsOnlyTheRowsThatChanged)
     send(meter, fromDecibels(-18), 4095);
     PaintLog log(meter);
     send(meter, fromDecibels(-12), 4095);
-    EXPECT_EQ(log.take(), rows(36, 18));
+    EXPECT_EQ(log.take(), rows(32, 32)) << "rows 36 to 53, in whole bands";
     send(meter, fromDecibels(-12) + 1, 4095);
     EXPECT_EQ(log.take(), QRegion());
     send(meter, fromDecibels(-12), 8191);
-    EXPECT_EQ(log.take(), rows(0, 6));
+    EXPECT_EQ(log.take(), rows(0, 16));
+}
+
+TEST(BarMeter, LeavesNoStalePixelBehind)
+{
+    const std::pair<CMeter::EMeterSelector, QSize> cases[] = {{CMeter::eMtr_Normal, {11, 121}},
+                                                              {CMeter::eMtr_GR, {11, 111}},
+                                                              {CMeter::eMtr_Sigma, {11, 3}},
+                                                              {CMeter::eMtr_Normal, {40, 30}}};
+    QRandomGenerator random(1);
+    for (const auto &[selector, size] : cases) {
+        Bar meter(selector, size);
+        PaintLog log(meter);
+        for (int i = 0; i < 200; ++i) {
+            const QRegion before = meter.lit();
+            log.take();
+            send(meter, random.bounded(5000), random.bounded(9000));
+            const QRegion painted = log.take();
+            ASSERT_EQ((before ^ meter.lit()) - painted, QRegion()) << selector << " step " << i;
+        }
+    }
 }
 
 TEST(BarMeter, FollowsOnlyTheStreamThatItIsBoundTo)
