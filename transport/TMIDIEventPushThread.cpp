@@ -2,34 +2,29 @@
 
 #include "transport/TMIDITransport.h"
 
+#include <QThread>
+
 namespace {
 
 thread_local const TMIDITransport *servedTransport = nullptr;
 
 } // namespace
 
-TMIDIEventPushThread::TMIDIEventPushThread(TMIDITransport &transport) : m_transport(transport)
-{
-    setObjectName(transport.m_wakeEvent.name());
-}
-
-void TMIDIEventPushThread::stopAndWait()
-{
-    m_stop = true;
-    m_transport.wakePusherThread();
-    wait();
-}
+TMIDIEventPushThread::TMIDIEventPushThread(TMIDITransport &transport) : m_thread(run, &transport) {}
 
 const TMIDITransport *TMIDIEventPushThread::currentTransport()
 {
     return servedTransport;
 }
 
-void TMIDIEventPushThread::run()
+void TMIDIEventPushThread::run(const std::stop_token &stop, TMIDITransport *transport)
 {
-    servedTransport = &m_transport;
-    while (!m_stop) {
-        m_transport.m_wakeEvent.wait();
-        m_transport.read(0, nullptr, true, false);
+    servedTransport = transport;
+    QThread::currentThread()->setPriority(QThread::TimeCriticalPriority);
+
+    const std::stop_callback wakeToStop(stop, [transport] { transport->wakePusherThread(); });
+    while (!stop.stop_requested()) {
+        transport->m_wakeEvent.wait();
+        transport->read(0, nullptr, true, false);
     }
 }

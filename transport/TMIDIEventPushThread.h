@@ -1,27 +1,21 @@
 #pragma once
 
-#include <QThread>
-
-#include <atomic>
+#include <thread>
 
 class TMIDITransport;
 
-/// Sleeps until its transport is woken, then has it deliver what has arrived.
-class TMIDIEventPushThread : public QThread
+/// Sleeps until its transport is woken, then has it deliver what has arrived. It runs from its
+/// construction to its destruction, which waits for it and so must happen on another thread.
+class TMIDIEventPushThread
 {
 public:
     explicit TMIDIEventPushThread(TMIDITransport &transport);
 
-    /// For any thread but this one.
-    void stopAndWait();
-
     /// The transport whose push thread is the calling thread, or null.
     static const TMIDITransport *currentTransport();
 
-protected:
-    void run() override;
-
 private:
-    TMIDITransport &m_transport;
-    std::atomic<bool> m_stop = false;
+    static void run(const std::stop_token &stop, TMIDITransport *transport);
+
+    std::jthread m_thread;
 };

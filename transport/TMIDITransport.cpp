@@ -165,18 +165,14 @@ void TMIDITransport::deliver(QByteArrayView message, bool complete,
 
 void TMIDITransport::startPusherThread()
 {
-    if (m_pushThread)
-        return;
-    m_pushThread = std::make_unique<TMIDIEventPushThread>(*this);
-    m_pushThread->start(QThread::TimeCriticalPriority);
+    if (!m_pushThread)
+        m_pushThread = std::make_unique<TMIDIEventPushThread>(*this);
 }
 
 void TMIDITransport::stopPusherThread()
 {
-    if (!m_pushThread || isOnPusherThread())
-        return;
-    m_pushThread->stopAndWait();
-    m_pushThread.reset();
+    if (!isOnPusherThread())
+        m_pushThread.reset();
 }
 
 bool TMIDITransport::isOnPusherThread() const

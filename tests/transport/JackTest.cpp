@@ -2,6 +2,7 @@
 #include "tests/transport/Connection.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -20,7 +21,17 @@ class Jack : public testing::Test
 {
 protected:
     Jack() { qputenv("JACK_DEFAULT_SERVER", name.toUtf8()); }
-    ~Jack() override { stopServer(); }
+
+    ~Jack() override
+    {
+        stopServer();
+        echo.reset();
+        // A server that stops under its clients leaves their semaphores behind.
+        QDir shared("/dev/shm");
+        const QStringList leftovers = shared.entryList({"jack_sem.*_" + name + "_*"});
+        for (const QString &file : leftovers)
+            shared.remove(file);
+    }
 
     void startServer()
     {
@@ -61,6 +72,15 @@ protected:
     static bool sendingFails(const Connection &link)
     {
         return QTest::qWaitFor([&] { return !link.send(exclusive(4096)); }, kPatienceMs);
+    }
+
+    static bool sendingFailsAtOnce(const Connection &link)
+    {
+        for (int i = 0; i < 10'000; ++i) {
+            if (!link.send(exclusive(4096)))
+                return true;
+        }
+        return false;
     }
 
     const QString name = QString("corvex2-test-%1").arg(QCoreApplication::applicationPid());
@@ -107,6 +127,14 @@ TEST_F(Jack, CarriesMessagesAndReportsPortsThatGo)
         return;
     ASSERT_TRUE(plugInEcho());
     const Connection link;
+    ASSERT_NO_FATAL_FAILURE(openEcho(link));
+
+    // A frozen server leaves the sending thread stuck in RtMidi. Nothing else may wait for it.
+    kill(pid_t(server.processId()), SIGSTOP);
+    EXPECT_TRUE(sendingFailsAtOnce(link));
+    EXPECT_EQ(link.transport->closeOutput(), 0);
+    kill(pid_t(server.processId()), SIGCONT);
+
     ASSERT_NO_FATAL_FAILURE(openEcho(link));
     stopServer();
     EXPECT_TRUE(sendingFails(link));
