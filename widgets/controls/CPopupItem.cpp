@@ -56,8 +56,8 @@ QList<int> rowLengths(const QList<int> &groups, int columns)
 } // namespace
 
 CPopupItem::CPopupItem(CPopup *opener, const QStringList &labels, QWidget *parent)
-    : QFrame(parent, Qt::Popup | Qt::WindowStaysOnTopHint), m_opener(opener),
-      m_selected(opener->currentSelection())
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_opener(opener), m_selected(opener->currentSelection())
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setMouseTracking(true);

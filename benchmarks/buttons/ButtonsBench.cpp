@@ -1,0 +1,112 @@
+#include "benchmarks/support/Figure.h"
+#include "console/Factory.h"
+#include "memapi/IMemAPI.h"
+#include "platform/ComPtr.h"
+#include "widgets/controls/COnOffButton.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QSet>
+
+namespace {
+
+constexpr int kButtons = 400;
+constexpr int kColumns = 20;
+constexpr int kInputs = 64;
+constexpr int kFrames = 3;
+constexpr QSize kFrameSize{37, 11};
+
+class PictureWidget : public QWidget
+{
+public:
+    PictureWidget(QWidget *parent, const QPixmap &picture) : QWidget(parent), m_picture(picture) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, m_picture); }
+
+private:
+    QPixmap m_picture;
+};
+
+struct PaintCounter : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+    int count = 0;
+};
+
+QRect placeOf(int number)
+{
+    return {QPoint(number % kColumns * kFrameSize.width(), number / kColumns * kFrameSize.height()),
+            kFrameSize};
+}
+
+void showAndPaint(QWidget &window)
+{
+    window.resize(kFrameSize * kColumns);
+    window.show();
+    QCoreApplication::processEvents();
+}
+
+void addButtons(QWidget &window, const QPixmap &strip, IMemAPI &model)
+{
+    for (int i = 0; i < kButtons; ++i) {
+        auto *button = new COnOffButton(&window);
+        button->setGeometry(placeOf(i));
+        button->setCombinedImage(strip);
+        button->setnSubImages(kFrames);
+        button->setNamedAddress(QString::asprintf("%02xkMuteSafeInput/kMuteSafeOn", i % kInputs));
+    }
+    model.MAPI_bindObject(&window, 0);
+}
+
+} // namespace
+
+FIGURE(imageButtons)
+{
+    const auto console = ComPtr<IUnknown>::adopt(MemAPI_Factory());
+    const ComPtr<IMemAPI> model = queryInterface<IMemAPI>(console.get(), IID_IMemAPI);
+    QPixmap strip(kFrameSize.width(), kFrameSize.height() * kFrames);
+    strip.fill(Qt::darkCyan);
+
+    const double floor = medianMs([&] {
+        QWidget window;
+        for (int i = 0; i < kButtons; ++i)
+            (new PictureWidget(&window, strip))->setGeometry(placeOf(i));
+        showAndPaint(window);
+    });
+    const double measured = medianMs([&] {
+        QWidget window;
+        addButtons(window, strip, *model);
+        showAndPaint(window);
+    });
+    report({.what = "Make, bind and show 400 image buttons, against bare widgets",
+            .measured = measured,
+            .floor = floor,
+            .factor = 3});
+
+    QWidget window;
+    addButtons(window, strip, *model);
+    showAndPaint(window);
+    runEventLoop(200);
+    PaintCounter paints;
+    QSet<qint64> copies;
+    for (COnOffButton *button : window.findChildren<COnOffButton *>()) {
+        copies.insert(button->staticPixmap().cacheKey());
+        button->installEventFilter(&paints);
+        button->process(nullptr, kOpNotify, 0);
+    }
+    runEventLoop(50);
+    report({.what = "Copies of a frame that 400 buttons show",
+            .unit = "copies",
+            .measured = double(copies.size()),
+            .bound = 1});
+    report({.what = "Repaints when 400 buttons are told an unchanged value",
+            .unit = "repaints",
+            .measured = double(paints.count)});
+    model->MAPI_closingDown(true);
+}

@@ -1,0 +1,74 @@
+#include "widgets/controls/CNameEditor.h"
+#include "tests/widgets/controls/ButtonFixture.h"
+
+#include <QContextMenuEvent>
+
+namespace {
+
+class NameEditor : public ButtonFixture
+{
+protected:
+    NameEditor()
+    {
+        editor->show();
+        QObject::connect(editor, &CNameEditor::acceptEdit, &receiver, [this] { ends += '+'; });
+        QObject::connect(editor, &CNameEditor::abortEdit, &receiver, [this] { ends += '-'; });
+    }
+
+    CNameEditor *editor = new CNameEditor(&window);
+    QString ends;
+    QObject receiver;
+};
+
+TEST_F(NameEditor, TakesOnlyTheConsolesCharacters)
+{
+    QString refused;
+    for (char16_t code = u' '; code <= u'\u00ff'; ++code) {
+        editor->clear();
+        editor->insert(QChar(code));
+        if (editor->text().isEmpty() == (code < 0x7f))
+            refused += QChar(code);
+    }
+    EXPECT_EQ(refused, "{|}~");
+}
+
+TEST_F(NameEditor, TrimsByItsMode)
+{
+    const char *const expected[] = {"  a b ", "a b ", "  a b", "a b"};
+    for (int mode = 0; mode < 4; ++mode) {
+        ASSERT_TRUE(editor->setProperty("trancateMode", mode));
+        editor->setText("  a b ");
+        EXPECT_EQ(editor->text(), expected[mode]);
+        editor->setText("  ");
+        EXPECT_EQ(editor->text(), mode == 3 ? "" : "  ");
+    }
+}
+
+TEST_F(NameEditor, EachEditEndsExactlyOnce)
+{
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        editor->setFocus();
+        QTest::keyClick(editor, key);
+        EXPECT_TRUE(window.hasFocus());
+        QTest::keyClick(editor, key);
+    }
+    editor->setFocus();
+    window.setFocus();
+    EXPECT_EQ(ends, "-+++");
+}
+
+TEST_F(NameEditor, ContextMenuEndsTheEditUnlessToldOtherwise)
+{
+    editor->setFocus();
+    for (const bool goesOn : {true, false}) {
+        editor->setUsePopupMenuMode(goesOn);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {1, 1},
+                                editor->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(editor, &event);
+        ASSERT_TRUE(QApplication::activePopupWidget());
+        QApplication::activePopupWidget()->close();
+        EXPECT_EQ(ends, goesOn ? "" : "+");
+    }
+}
+
+} // namespace
