@@ -89,8 +89,6 @@ void drawMenuBarItem(const QStyleOptionMenuItem &item, QPainter &painter)
     painter.setPen(item.state & QStyle::State_Enabled ? kLegend : kDisabled);
     painter.drawText(item.rect, Qt::AlignCenter | Qt::TextShowMnemonic, item.text);
     painter.restore();
-    // A maximised window's menu sits in the bar as an icon.
-    item.icon.paint(&painter, item.rect.adjusted(3, 3, -3, -3));
 }
 
 void drawTitleGlyph(QPainter &painter, QStyle::SubControl button, const QRect &rect)
@@ -122,6 +120,65 @@ void drawTitleGlyph(QPainter &painter, QStyle::SubControl button, const QRect &r
     default:
         for (const int y : {-3, 0, 3})
             painter.drawLine(-4, y, 4, y);
+    }
+}
+
+template<typename Draw>
+QPixmap drawnIcon(int side, Draw draw)
+{
+    const double ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    draw(painter, QRect(0, 0, side, side));
+    painter.end();
+    return pixmap;
+}
+
+QPixmap messageIcon(const QString &sign, const QColor &tint)
+{
+    return drawnIcon(36, [&](QPainter &painter, const QRect &rect) {
+        drawBox(painter, rect, tint, tint, rect.width() / 2.0);
+        painter.setFont(font(Face::Bold, 24));
+        painter.setPen(kLegendOnTint);
+        painter.drawText(rect, Qt::AlignCenter, sign);
+    });
+}
+
+/// For a maximised window, whose buttons move into the menu bar.
+QPixmap titleIcon(QStyle::SubControl button)
+{
+    return drawnIcon(16, [&](QPainter &painter, const QRect &rect) {
+        painter.setPen(kLegend);
+        drawTitleGlyph(painter, button, rect);
+    });
+}
+
+/// Null where Fusion's own will do.
+QPixmap themedIcon(QStyle::StandardPixmap icon)
+{
+    switch (icon) {
+    case QStyle::SP_MessageBoxQuestion:
+        return messageIcon(u"?"_s, kAccent);
+    case QStyle::SP_MessageBoxInformation:
+        return messageIcon(u"i"_s, kAccent);
+    case QStyle::SP_MessageBoxWarning:
+        return messageIcon(u"!"_s, kWarning);
+    case QStyle::SP_MessageBoxCritical:
+        return messageIcon(u"!"_s, kMute);
+    case QStyle::SP_TitleBarMenuButton:
+        return titleIcon(QStyle::SC_TitleBarSysMenu);
+    case QStyle::SP_TitleBarMinButton:
+        return titleIcon(QStyle::SC_TitleBarMinButton);
+    case QStyle::SP_TitleBarMaxButton:
+        return titleIcon(QStyle::SC_TitleBarMaxButton);
+    case QStyle::SP_TitleBarNormalButton:
+        return titleIcon(QStyle::SC_TitleBarNormalButton);
+    case QStyle::SP_TitleBarCloseButton:
+        return titleIcon(QStyle::SC_TitleBarCloseButton);
+    default:
+        return {};
     }
 }
 
@@ -190,6 +247,20 @@ int Style::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+}
+
+QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                          const QWidget *widget) const
+{
+    const QPixmap themed = themedIcon(icon);
+    return themed.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : QIcon(themed);
+}
+
+QPixmap Style::standardPixmap(StandardPixmap icon, const QStyleOption *option,
+                              const QWidget *widget) const
+{
+    const QPixmap themed = themedIcon(icon);
+    return themed.isNull() ? QProxyStyle::standardPixmap(icon, option, widget) : themed;
 }
 
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
