@@ -4,6 +4,7 @@
 #include "interfaces/EditorSettings.h"
 #include "interfaces/HostComponent.h"
 #include "memapi/IMemAPI.h"
+#include "widgets/controls/CDummy.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -100,7 +101,11 @@ bool readPlainValue(QDataStream &stream, QVariant &value)
 
 } // namespace
 
-EditorIPrefsQuery::EditorIPrefsQuery(IComponentCore &core) : m_core(core) {}
+EditorIPrefsQuery::EditorIPrefsQuery(IComponentCore &core) : m_core(core)
+{
+    // Ties the widget library to the component, so that it outlives the add-ons that use it.
+    const CDummy tie;
+}
 
 QVariant EditorIPrefsQuery::value(int key)
 {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <future>
+
+/// Carries one call to the GUI thread, where calls run in the order in which they were posted. The
+/// carrier owns the call and all that it has captured, so a caller that stops waiting leaves
+/// nothing dangling. Any thread.
+class TSimpleMarshaller : public QObject
+{
+public:
+    /// The future is ready once the call has run and its captures have been let go.
+    static std::future<void> post(std::function<void()> call);
+
+private:
+    explicit TSimpleMarshaller(std::function<void()> call) : m_call(std::move(call)) {}
+
+    static void deliver(QObject *carrier);
+
+    std::function<void()> m_call;
+    std::promise<void> m_done;
+};

@@ -1,0 +1,148 @@
+#include "genericeditor/ui/EditorFrame.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMenu>
+
+#include <utility>
+
+namespace {
+
+constexpr QSize kLargestSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+Qt::WindowFlags frameFlags(const QWidget &editor, bool staysOnTop)
+{
+    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A frame cannot be of the type Qt::Tool; a title bar with only a close button is its look.
+    if (staysOnTop)
+        return flags | Qt::WindowStaysOnTopHint;
+    const bool resizable = editor.minimumSize() != editor.maximumSize();
+    return flags | (resizable ? Qt::WindowMinMaxButtonsHint : Qt::WindowMinimizeButtonHint);
+}
+
+} // namespace
+
+EditorFrame::EditorFrame(QMdiArea &workspace, QWidget &editor, bool staysOnTop)
+    : QMdiSubWindow(workspace.viewport(), frameFlags(editor, staysOnTop))
+{
+    hide();
+    setAttribute(Qt::WA_DeleteOnClose, editor.testAttribute(Qt::WA_DeleteOnClose));
+    // Ctrl+W belongs to the menu bar. Claimed twice, it would do nothing.
+    for (QAction *action : systemMenu()->actions())
+        action->setShortcuts(QList<QKeySequence>());
+
+    if (!editor.testAttribute(Qt::WA_Resized))
+        editor.adjustSize();
+    setWidget(&editor);
+    // The workspace looks for a free place of the frame's size.
+    fitToEditor();
+    workspace.addSubWindow(this);
+}
+
+EditorFrame *EditorFrame::of(const QWidget &editor)
+{
+    return qobject_cast<EditorFrame *>(editor.parentWidget());
+}
+
+QRect EditorFrame::editorGeometry() const
+{
+    return {isMinimized() ? m_positionWhileOpen : pos(), widget()->size()};
+}
+
+void EditorFrame::setEditorGeometry(const QRect &geometry)
+{
+    move(geometry.topLeft());
+
+    // Under a menu bar a maximised window has no frame around it.
+    const QSize whole = mdiArea()->maximumViewportSize();
+    const bool fillsWorkspace = geometry.topLeft().isNull()
+                                && (geometry.size() == whole || withFrame(geometry.size()) == whole);
+    if (fillsWorkspace && windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+        showMaximized();
+    } else {
+        widget()->resize(geometry.size());
+        fitToEditor();
+    }
+}
+
+void EditorFrame::present()
+{
+    if (isMinimized())
+        showNormal();
+    if (isHidden())
+        fitToEditor();
+    widget()->show();
+    show();
+    mdiArea()->setActiveSubWindow(this);
+}
+
+bool EditorFrame::event(QEvent *event)
+{
+    const bool handled = QMdiSubWindow::event(event);
+    switch (event->type()) {
+    case QEvent::ChildRemoved:
+        if (!widget())
+            retire();
+        break;
+    case QEvent::LayoutRequest:
+        fitToEditor();
+        break;
+    case QEvent::Move:
+        if (!isMinimized())
+            m_positionWhileOpen = pos();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+bool EditorFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget()) {
+        switch (event->type()) {
+        case QEvent::ParentChange:
+            if (widget()->parentWidget() != this) {
+                retire();
+                return false;
+            }
+            break;
+        case QEvent::HideToParent:
+            // Minimising hides the editor too.
+            if (!isMinimized())
+                hide();
+            break;
+        case QEvent::Resize:
+            if (widget()->size() != contentsRect().size())
+                fitToEditor();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+QSize EditorFrame::withFrame(QSize editorSize) const
+{
+    return editorSize.grownBy(contentsMargins()).boundedTo(kLargestSize);
+}
+
+void EditorFrame::fitToEditor()
+{
+    if (!widget() || !isNormal())
+        return;
+    const QSize size = withFrame(widget()->size());
+    setMaximumSize(withFrame(widget()->maximumSize()));
+    resize(size);
+}
+
+void EditorFrame::retire()
+{
+    if (std::exchange(m_retired, true))
+        return;
+    setWidget(nullptr);
+    setAttribute(Qt::WA_DeleteOnClose);
+    close();
+}

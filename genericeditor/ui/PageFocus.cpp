@@ -1,0 +1,63 @@
+#include "genericeditor/ui/PageFocus.h"
+
+#include "appserver/CAppServer.h"
+#include "appserver/CForeignWindowWrapper.h"
+#include "appserver/TMarshallEvent.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+QWidget *focusTarget(const CForeignWindowWrapper &wrapper)
+{
+    QWidget *focused = QApplication::focusWidget();
+    // The host's window itself only receives the keyboard in order to pass it on.
+    if (focused && focused->window() == wrapper.window() && focused != wrapper.attachedWindow())
+        return focused;
+    auto *workspace = wrapper.findChild<QMdiArea *>();
+    if (!workspace)
+        return wrapper.window();
+    const QMdiSubWindow *frame = workspace->currentSubWindow();
+    QWidget *editor = frame && !frame->isHidden() ? frame->widget() : nullptr;
+    if (!editor)
+        return workspace;
+    return editor->focusWidget() ? editor->focusWidget() : editor;
+}
+
+bool isHostWindowActive(const CForeignWindowWrapper &wrapper)
+{
+    const QWidget *host = wrapper.creationWindow();
+    if (!wrapper.isMdiChild())
+        return host && host->isActiveWindow();
+    for (; host; host = host->parentWidget()) {
+        if (const auto *child = qobject_cast<const QMdiSubWindow *>(host))
+            return child->mdiArea() && child->mdiArea()->activeSubWindow() == child;
+    }
+    return false;
+}
+
+void handOverFocus(QObject *object, int gained)
+{
+    const auto *wrapper = static_cast<CForeignWindowWrapper *>(object);
+    if (!wrapper || !gained || !isHostWindowActive(*wrapper))
+        return;
+
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        popup = QApplication::activeModalWidget();
+    if (!popup)
+        focusTarget(*wrapper)->setFocus();
+    else if (!wrapper->isMdiChild())
+        (popup->focusWidget() ? popup->focusWidget() : popup)->setFocus();
+}
+
+} // namespace
+
+void followHostFocus(QObject *wrapper, int gained)
+{
+    const QMutexLocker lock(&static_cast<CForeignWindowWrapper *>(wrapper)->focusMutex());
+    QCoreApplication::postEvent(CAppServer::s_marshallDispatcher,
+                                new TMarshallEvent(wrapper, handOverFocus, gained));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The stream form of the workspace's arrangement: four variants a window, from back to front, and
+// four invalid variants at the end. Any thread.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+
+class QDataStream;
+
+struct SavedWindow
+{
+    /// The text of a WindowKey.
+    QString key;
+    /// The frame's position with the editor's size. Null when the stream holds nothing usable.
+    QRect geometry;
+    /// Numbers, texts, bytes, points, sizes, rectangles, identifiers, and lists and maps of them.
+    /// Anything else is saved as an invalid variant.
+    QVariant privateData;
+    /// The frame's Qt::WindowStates.
+    uint state = 0;
+};
+
+using WindowLayout = QList<SavedWindow>;
+
+void writeLayout(QDataStream &stream, const WindowLayout &layout);
+
+/// A stream that is cut or damaged gives the windows before the damage, and is left in error.
+WindowLayout readLayout(QDataStream &stream);
