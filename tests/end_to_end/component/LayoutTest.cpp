@@ -1,0 +1,130 @@
+#include "tests/end_to_end/component/ComponentFixture.h"
+
+#include <QDataStream>
+
+namespace {
+
+using Layout = ComponentFixture;
+
+template<typename... Values>
+QByteArray streamed(const Values &...values)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    (stream << ... << values);
+    return bytes;
+}
+
+QString keyOf(int index, const QUuid &id)
+{
+    return QString::number(index) + u';' + id.toString();
+}
+
+QByteArray entry(const QString &key, const QRect &geometry = {10, 20, 300, 200},
+                 const QVariant &data = {})
+{
+    return streamed(QVariant(key), QVariant(geometry), data, QVariant(0U));
+}
+
+const QByteArray kEnd = streamed(QVariant(), QVariant(), QVariant(), QVariant());
+
+TEST_F(Layout, WindowsComeBackInOrderPlaceAndState)
+{
+    start({{}, {.handedOverTo = 2}, {}, {.flags = eHideOnClose}}, {{}, {}});
+    EXPECT_EQ(host->saveLayout(), kEnd);
+
+    const QVariant data = QVariantMap{{"tab", 3U}, {"rows", QVariantList{1, QStringList{"a"}}}};
+    QWidget *top = host->openEditor(kFirstId, 1);
+    top->setProperty("data", data);
+    frameOf(top)->setGeometry(40, 30, 500, 400);
+    host->openEditor(kFirstId, 2);
+    QMdiSubWindow *minimised = frameOf(host->openEditor(kFirstId, 3));
+    minimised->move(600, 100);
+    minimised->showMinimized();
+    host->closeEditor(host->openEditor(kFirstId, 4));
+    host->openEditor(kFirstId, 1);
+    const QByteArray layout = host->saveLayout();
+    EXPECT_TRUE(layout.startsWith(streamed(QVariant(keyOf(2, kSecondId)))));
+
+    host->closeEditor(nullptr);
+    script.takeCalls();
+    host->loadLayout(layout);
+    ASSERT_EQ(windowNames(), QStringList({"second 2", "first 3", "first 1"}));
+    EXPECT_EQ(frameOf(host->editors()[1])->pos(), QPoint(600, 100));
+    EXPECT_EQ(host->editors()[1]->size(), QSize(300, 200));
+    EXPECT_EQ(frameOf(host->editors()[2])->geometry(), QRect(40, 30, 500, 400));
+    EXPECT_EQ(host->editors()[2]->property("data"), data);
+    EXPECT_EQ(script.takeCalls("first notify"), QStringList({"first notify 2"}));
+}
+
+TEST_F(Layout, DeactivationKeepsItForTheNextShow)
+{
+    start({{.flags = eOpenByDefault}, {}});
+    EXPECT_EQ(windowNames(), QStringList({"first 1"}));
+    host->closeEditor(nullptr);
+    host->deactivate();
+    host->activate();
+    EXPECT_TRUE(host->editors().isEmpty()) << "the default views belong to the first show";
+
+    frameOf(host->openEditor(kFirstId, 2))->showMaximized();
+    script.takeCalls();
+    host->deactivate();
+    EXPECT_EQ(script.liveWindows, 0);
+    EXPECT_TRUE(host->window().children().isEmpty());
+    EXPECT_NE(host->api()->MAPI_ignoreIntermediateChanges(), S_OK);
+
+    host->activate();
+    ASSERT_EQ(windowNames(), QStringList({"first 2"}));
+    EXPECT_TRUE(frameOf(host->editors().first())->isMaximized());
+    EXPECT_EQ(script.takeCalls("first notify"),
+              QStringList({"first notify 1", "first notify 0", "first notify 2"}));
+}
+
+TEST_F(Layout, RequestsToReopenAreMergedAndNothingIsWrittenMeanwhile)
+{
+    QByteArray meanwhile;
+    start({{}, {.flags = eOpenByDefault, .hook = [&](QWidget *) { meanwhile = host->saveLayout(); }}},
+          {}, {.stage = TestHostOptions::Initialised});
+    host->activate();
+    host->openEditor(kFirstId, 1);
+    host->services()->reopenEditors(false);
+    host->services()->reopenEditors(false);
+    TestHost::settle();
+    EXPECT_EQ(windowNames(), QStringList({"first 2", "first 1", "first 2"}));
+    EXPECT_EQ(meanwhile, kEnd);
+}
+
+TEST_F(Layout, ADamagedOneReopensWhatIsSoundAndRunsNothing)
+{
+    start({{}, {.flags = eAction}, {.flags = eNotInWorkspace}, {}});
+    const QByteArray sound = entry(keyOf(1, kFirstId));
+    const QByteArray head = streamed(QVariant(keyOf(4, kFirstId)), QVariant(QRect(0, 0, 9, 9)));
+    const auto claim = [](QMetaType::Type type, quint32 count) {
+        return streamed(qint32(type), qint8(0), count);
+    };
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"an action", entry(keyOf(2, kFirstId)) + sound + kEnd},
+        {"a transient editor", entry(keyOf(3, kFirstId)) + sound + kEnd},
+        {"no such view", entry(keyOf(9, kFirstId)) + entry(keyOf(-1, kFirstId)) + sound + kEnd},
+        {"no such add-on", entry(keyOf(4, QUuid::createUuid())) + sound + kEnd},
+        {"no key", entry("4") + entry("4;garbage") + sound + kEnd},
+        {"a wild geometry", entry(keyOf(1, kFirstId), {QPoint(INT_MIN, 0), QPoint(INT_MAX, 9)})},
+        {"cut in the last value", sound + entry(keyOf(4, kFirstId)).chopped(1)},
+        {"a huge list", sound + head + claim(QMetaType::QVariantList, 0xFFFFFFF0)},
+        {"a huge text", sound + head + claim(QMetaType::QString, 0xFFFFFFF0)},
+        {"endless nesting", sound + head + claim(QMetaType::QVariantList, 1).repeated(200000)},
+        {"an unknown type", sound + head + claim(QMetaType::Type(4321), 0) + kEnd},
+    };
+    for (const auto &[damage, layout] : cases) {
+        SCOPED_TRACE(damage);
+        host->loadLayout(layout);
+        EXPECT_EQ(script.takeCalls("create"), QStringList({"first create 1"}));
+        EXPECT_EQ(host->editors().first()->size(), QSize(300, 200));
+        host->closeEditor(nullptr);
+    }
+
+    host->loadLayout(entry(keyOf(1, kFirstId), {0, 0, 250, 1}));
+    EXPECT_EQ(host->editors().first()->size(), QSize(250, 100));
+}
+
+} // namespace
