@@ -22,8 +22,7 @@ void AddOnList::discover(QDir folder)
 void AddOnList::load(const QString &file)
 {
     auto addOn = std::make_unique<TAddOnDescriptor>();
-    addOn->library.reset(new QLibrary(file));
-    addOn->library->moveToThread(QCoreApplication::instance()->thread());
+    addOn->library = std::make_unique<AddOnLibrary>(file);
     const auto factory
         = reinterpret_cast<TPluginFactory>(addOn->library->resolve(kPluginFactoryName));
     if (!factory)

@@ -326,6 +326,8 @@ void CUserInterfaceServer::updateSystemColor()
     QMdiArea *area = m_windows.workspace();
     if (!area)
         return;
+    // The style gives the workspace a colour of its own when it first sees it.
+    area->ensurePolished();
     // The values may come from a damaged file.
     const auto level = [this](int key) { return qBound(0, m_core.prefs().value(key).toInt(), 255); };
     area->setBackground(

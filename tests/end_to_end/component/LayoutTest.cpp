@@ -44,14 +44,14 @@ TEST_F(Layout, WindowsComeBackInOrderPlaceAndState)
     host->closeEditor(host->openEditor(kFirstId, 4));
     host->openEditor(kFirstId, 1);
     const QByteArray layout = host->saveLayout();
-    EXPECT_TRUE(layout.startsWith(streamed(QVariant(keyOf(2, kSecondId)))));
+    EXPECT_TRUE(layout.startsWith(streamed(QVariant(keyOf(3, kFirstId)))));
 
     host->closeEditor(nullptr);
     script.takeCalls();
     host->loadLayout(layout);
-    ASSERT_EQ(windowNames(), QStringList({"second 2", "first 3", "first 1"}));
-    EXPECT_EQ(frameOf(host->editors()[1])->pos(), QPoint(600, 100));
-    EXPECT_EQ(host->editors()[1]->size(), QSize(300, 200));
+    ASSERT_EQ(windowNames(), QStringList({"first 3", "second 2", "first 1"}));
+    EXPECT_EQ(frameOf(host->editors()[0])->pos(), QPoint(600, 100));
+    EXPECT_EQ(host->editors()[0]->size(), QSize(300, 200));
     EXPECT_EQ(frameOf(host->editors()[2])->geometry(), QRect(40, 30, 500, 400));
     EXPECT_EQ(host->editors()[2]->property("data"), data);
     EXPECT_EQ(script.takeCalls("first notify"), QStringList({"first notify 2"}));

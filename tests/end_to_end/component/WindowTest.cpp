@@ -60,9 +60,7 @@ TEST_F(Windows, AViewIsHandedOverUnlessControlIsHeld)
     EXPECT_EQ(host->services()->findEditor(&kSecondId, 2, &found), S_OK);
     EXPECT_EQ(found, host->editors().first());
 
-    QTest::keyPress(host->window().windowHandle(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(host->pick("Windows/Unit")->objectName(), "first 1");
-    QTest::keyRelease(host->window().windowHandle(), Qt::Key_A);
+    EXPECT_EQ(host->pick("Windows/Unit", Qt::ControlModifier)->objectName(), "first 1");
 }
 
 TEST_F(Windows, NoWayOfEndingLeavesAFrameOrTheLockBehind)

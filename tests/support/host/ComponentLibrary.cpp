@@ -27,6 +27,7 @@ void keepAddOnsLoaded()
     const QDir folder(QFileInfo(kComponentFile).dir().filePath("Plugins"));
     for (const QFileInfo &file : folder.entryInfoList({"*.so"}, QDir::Files)) {
         QLibrary library(file.absoluteFilePath());
+        library.setLoadHints(QLibrary::PreventUnloadHint);
         if (!library.load())
             throw std::runtime_error(library.errorString().toStdString());
     }

@@ -11,6 +11,7 @@
 #include <QDataStream>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -113,10 +114,12 @@ QAction *TestHost::menuItem(const QString &path) const
     return bar ? findItem(*bar, path) : nullptr;
 }
 
-QWidget *TestHost::pick(const QString &path)
+QWidget *TestHost::pick(const QString &path, Qt::KeyboardModifiers modifiers)
 {
     QAction *item = menuItem(path);
     require(item && item->isEnabled(), "pick " + path);
+    // Qt remembers the modifiers of the last input event, which may be an earlier test's.
+    QTest::simulateEvent(m_window.windowHandle(), false, Qt::Key_unknown, modifiers, {}, false);
     item->trigger();
     settle();
     QWidget *editor = nullptr;

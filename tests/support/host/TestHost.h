@@ -59,7 +59,7 @@ public:
     /// Opens the menus on the way, as a user would. Null when there is no such item or submenu.
     QAction *menuItem(const QString &path) const;
     /// Returns the editor that is active afterwards, or null.
-    QWidget *pick(const QString &path);
+    QWidget *pick(const QString &path, Qt::KeyboardModifiers modifiers = {});
 
     /// Opens a view by its add-on's identifier, also one that has no menu item.
     QWidget *openEditor(const QUuid &addOn, int index = 1);
