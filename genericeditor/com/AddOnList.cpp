@@ -14,7 +14,8 @@ void AddOnList::discover(QDir folder)
     QStringList files;
     NS_Utilities::enumDirectory(folder, files, true);
     for (const QString &file : std::as_const(files)) {
-        if (file.endsWith(u".dll", Qt::CaseInsensitive) || file.endsWith(u".so", Qt::CaseInsensitive))
+        if (file.endsWith(u".dll", Qt::CaseInsensitive)
+            || file.endsWith(u".so", Qt::CaseInsensitive))
             load(file);
     }
 }
@@ -23,8 +24,8 @@ void AddOnList::load(const QString &file)
 {
     auto addOn = std::make_unique<TAddOnDescriptor>();
     addOn->library = std::make_unique<AddOnLibrary>(file);
-    const auto factory
-        = reinterpret_cast<TPluginFactory>(addOn->library->resolve(kPluginFactoryName));
+    const auto factory =
+        reinterpret_cast<TPluginFactory>(addOn->library->resolve(kPluginFactoryName));
     if (!factory)
         return;
     addOn->plugin = ComPtr<IGenericEditorPluginInterface>::adopt(factory());

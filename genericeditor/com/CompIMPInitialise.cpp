@@ -34,8 +34,8 @@ NS_Utilities::TDocuSaveLoad *sessionDocument(const IMemAPI *api)
 
 ComPtr<IConnectionPoint> notificationPoint(IUnknown *site)
 {
-    const auto container
-        = queryInterface<IConnectionPointContainer>(site, IID_IConnectionPointContainer);
+    const auto container =
+        queryInterface<IConnectionPointContainer>(site, IID_IConnectionPointContainer);
     IConnectionPoint *point = nullptr;
     if (!container || FAILED(container->FindConnectionPoint(IID_IMPNotificationSink, &point)))
         return {};
@@ -68,10 +68,9 @@ HRESULT CompIMPInitialise::interfaceLookup(const IID &iid, void **out)
     const auto offeredBy = [&](const auto &...parts) {
         return (... || (parts->interfaceLookup(iid, out) == S_OK));
     };
-    const bool found
-        = ComObject::interfaceLookup(iid, out) == S_OK
-          || offeredBy(m_services, m_eventFilter, m_persistStream, m_notificationSink,
-                       m_pageSpecifier);
+    const bool found = ComObject::interfaceLookup(iid, out) == S_OK
+                       || offeredBy(m_services, m_eventFilter, m_persistStream, m_notificationSink,
+                                    m_pageSpecifier);
     return found ? S_OK : E_NOINTERFACE;
 }
 

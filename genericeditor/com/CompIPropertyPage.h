@@ -47,7 +47,8 @@ private:
     void destroy();
     CUserInterfaceServer *server();
 
-    /// Guards the two pointers. The GUI thread, which alone changes the window's, reads that freely.
+    /// Guards the two pointers. The GUI thread, which alone changes the window's, reads that
+    /// freely.
     QMutex m_mutex;
     /// Stands for the component, on which the page holds no reference, and goes with it.
     QPointer<CUserInterfaceServer> m_server;

@@ -329,7 +329,9 @@ void CUserInterfaceServer::updateSystemColor()
     // The style gives the workspace a colour of its own when it first sees it.
     area->ensurePolished();
     // The values may come from a damaged file.
-    const auto level = [this](int key) { return qBound(0, m_core.prefs().value(key).toInt(), 255); };
+    const auto level = [this](int key) {
+        return qBound(0, m_core.prefs().value(key).toInt(), 255);
+    };
     area->setBackground(
         QColor(level(ePrefWorkspaceRed), level(ePrefWorkspaceGreen), level(ePrefWorkspaceBlue)));
 }

@@ -56,8 +56,9 @@ void EditorFrame::setEditorGeometry(const QRect &geometry)
 
     // Under a menu bar a maximised window has no frame around it.
     const QSize whole = mdiArea()->maximumViewportSize();
-    const bool fillsWorkspace = geometry.topLeft().isNull()
-                                && (geometry.size() == whole || withFrame(geometry.size()) == whole);
+    const bool fillsWorkspace =
+        geometry.topLeft().isNull()
+        && (geometry.size() == whole || withFrame(geometry.size()) == whole);
     if (fillsWorkspace && windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
         showMaximized();
     } else {

@@ -81,8 +81,8 @@ void EditorMenus::addAddOnItems(const AddOnList &addOns, IMemAPI *api)
 
 void EditorMenus::addItem(const TEditorDescriptor &descriptor, TAddOnDescriptor &addOn, int index)
 {
-    const QStringList levels
-        = descriptor.menuPath->split(QLatin1String(kMenuPathSeparator), Qt::SkipEmptyParts);
+    const QStringList levels =
+        descriptor.menuPath->split(QLatin1String(kMenuPathSeparator), Qt::SkipEmptyParts);
     const bool separated = descriptor.flags & eSeparatorBefore;
     const bool startsGroup = separated && descriptor.itemPosition % kItemGroupStep == 0;
 

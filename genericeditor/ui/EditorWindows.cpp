@@ -171,7 +171,8 @@ bool EditorWindows::eventFilter(QObject *watched, QEvent *event)
     Record &record = found->second;
     if (type == QEvent::Close && isRegistered(record)) {
         const EditorFrame *frame = EditorFrame::of(*record.editor);
-        m_closedGeometry.insert(record.key, frame ? frame->editorGeometry() : record.editor->rect());
+        m_closedGeometry.insert(record.key,
+                                frame ? frame->editorGeometry() : record.editor->rect());
     } else if (type == QEvent::DeferredDelete && !record.embedded) {
         record.deletionLock = std::make_unique<TMemLock>(m_core.memApi());
     }

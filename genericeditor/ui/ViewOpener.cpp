@@ -22,8 +22,8 @@ ScopedDescriptor describe(IGenericEditorPluginInterface &plugin, int index,
                           const ViewRequest &request)
 {
     const bool own = request.modifiers & NS_Utilities::kControlButton;
-    ScopedDescriptor descriptor
-        = describeView(plugin, index, own ? Describe::Own : Describe::AllowingHandOver);
+    ScopedDescriptor descriptor =
+        describeView(plugin, index, own ? Describe::Own : Describe::AllowingHandOver);
     if (descriptor && descriptor->owner)
         descriptor.get_deleter().plugin = descriptor->owner;
     return descriptor;

@@ -13,9 +13,9 @@ constexpr int kHeightOfFlatWindow = 100;
 
 /// The types that Qt reads without trusting a length from the stream.
 constexpr QMetaType::Type kPlainTypes[] = {
-    QMetaType::Bool,      QMetaType::Int,        QMetaType::UInt,   QMetaType::LongLong,
-    QMetaType::ULongLong, QMetaType::Double,     QMetaType::QChar,  QMetaType::QString,
-    QMetaType::QByteArray, QMetaType::QPoint,    QMetaType::QSize,  QMetaType::QRect,
+    QMetaType::Bool,       QMetaType::Int,    QMetaType::UInt,  QMetaType::LongLong,
+    QMetaType::ULongLong,  QMetaType::Double, QMetaType::QChar, QMetaType::QString,
+    QMetaType::QByteArray, QMetaType::QPoint, QMetaType::QSize, QMetaType::QRect,
     QMetaType::QUuid,
 };
 
@@ -93,7 +93,9 @@ QVariant readVariant(QDataStream &stream, int depth = 0)
 QRect usableGeometry(QRect geometry)
 {
     // The corners first: the size of a wild rectangle overflows.
-    const auto inRange = [](int value) { return value > -kLargestExtent && value < kLargestExtent; };
+    const auto inRange = [](int value) {
+        return value > -kLargestExtent && value < kLargestExtent;
+    };
     if (!std::ranges::all_of(std::initializer_list<int>{geometry.left(), geometry.top(),
                                                         geometry.right(), geometry.bottom()},
                              inRange)

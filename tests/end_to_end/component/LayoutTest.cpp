@@ -83,8 +83,9 @@ TEST_F(Layout, DeactivationKeepsItForTheNextShow)
 TEST_F(Layout, RequestsToReopenAreMergedAndNothingIsWrittenMeanwhile)
 {
     QByteArray meanwhile;
-    start({{}, {.flags = eOpenByDefault, .hook = [&](QWidget *) { meanwhile = host->saveLayout(); }}},
-          {}, {.stage = TestHostOptions::Initialised});
+    start(
+        {{}, {.flags = eOpenByDefault, .hook = [&](QWidget *) { meanwhile = host->saveLayout(); }}},
+        {}, {.stage = TestHostOptions::Initialised});
     host->activate();
     host->openEditor(kFirstId, 1);
     host->services()->reopenEditors(false);

@@ -33,12 +33,14 @@ TEST_F(Life, ItsPartsAreOneObject)
                            IID_IMPNotificationSink, IID_ISpecifyPropertyPages}) {
         const auto part = host->query<IUnknown>(iid);
         ASSERT_TRUE(part);
-        EXPECT_EQ(queryInterface<IUnknown>(part.get(), IID_IUnknown).get(), host->component().get());
+        EXPECT_EQ(queryInterface<IUnknown>(part.get(), IID_IUnknown).get(),
+                  host->component().get());
     }
     EXPECT_FALSE(host->query<IUnknown>(IID_IPropertyPage));
 
     CAUUID pages;
-    ASSERT_EQ(host->query<ISpecifyPropertyPages>(IID_ISpecifyPropertyPages)->GetPages(&pages), S_OK);
+    ASSERT_EQ(host->query<ISpecifyPropertyPages>(IID_ISpecifyPropertyPages)->GetPages(&pages),
+              S_OK);
     EXPECT_EQ(*TaskMemPtr<GUID>(pages.pElems), CLSID_EditorPropertyPage);
 
     void *out = nullptr;
@@ -98,7 +100,8 @@ TEST_F(Life, ThePageAnswersInEveryState)
     const auto pageSize = [&] {
         PROPPAGEINFO info;
         page.GetPageInfo(&info);
-        EXPECT_EQ(take(info.pszTitle) + take(info.pszDocString) + take(info.pszHelpFile), "CORVEX2");
+        EXPECT_EQ(take(info.pszTitle) + take(info.pszDocString) + take(info.pszHelpFile),
+                  "CORVEX2");
         return QSize(info.size.cx, info.size.cy);
     };
     const RECT rect{10, 10, 650, 490};
@@ -216,7 +219,8 @@ TEST(Registration, IsWrittenAndRemoved)
     const QString hostKey = R"(Software\Halvex\HV2\Plugins\{ADC7696F-CBEC-4A50-AA39-AA08E6D04E7E})";
 
     ASSERT_EQ(library.call("DllRegisterServer"), S_OK);
-    EXPECT_EQ(Registry::value(Root::ClassesRoot, server), library.fileName());
+    EXPECT_EQ(Registry::value(Root::ClassesRoot, server),
+              CORVEX2_BIN_DIR "/libcorvex2_genericeditor.so");
     EXPECT_EQ(Registry::value(Root::ClassesRoot, page), "Property Page for CORVEX2");
     EXPECT_EQ(Registry::value(Root::LocalMachine, hostKey, "HV2_KEY_TYPE").toInt(), 6146);
 

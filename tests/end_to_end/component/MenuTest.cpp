@@ -31,7 +31,8 @@ TEST_F(Menus, ItemsOfAllAddOnsAreSortedAndGrouped)
     EXPECT_EQ(host->menuPaths().last(), "Help/Manual");
     EXPECT_EQ(textsOf(host->menuItem("Windows")),
               QStringList({"Close", "Close All", "-", "Scene", "-", "Library", "Meter"}));
-    EXPECT_EQ(textsOf(host->menuItem("Windows/Scene")), QStringList({"Alpha", "-", "Zulu", "Stray"}));
+    EXPECT_EQ(textsOf(host->menuItem("Windows/Scene")),
+              QStringList({"Alpha", "-", "Zulu", "Stray"}));
     EXPECT_EQ(textsOf(host->menuItem("Windows/Library")), QStringList({"B", "-", "A"}));
     EXPECT_EQ(textsOf(host->menuItem("Windows/Meter")), QStringList({"Input"}));
 }

@@ -37,7 +37,8 @@ TEST_F(Windows, ItemsWithOneViewIndexShareAWindow)
 {
     start({{.path = "&Windows[/]One", .viewIndex = 1}, {.path = "&Windows[/]Two", .viewIndex = 1}});
     QWidget *editor = host->pick("Windows/Two");
-    EXPECT_EQ(script.takeCalls(), QStringList({"first create 1", "first bind 1", "first select 2"}));
+    EXPECT_EQ(script.takeCalls(),
+              QStringList({"first create 1", "first bind 1", "first select 2"}));
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->size(), QSize(300, 200));
 

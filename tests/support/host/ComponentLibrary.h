@@ -14,8 +14,6 @@ public:
     /// is a copy of it, whose "Plugins" leads there.
     explicit ComponentLibrary(const QString &pluginFolder = {});
 
-    QString fileName() const { return m_fileName; }
-
     /// Calls an export without arguments, such as "DllCanUnloadNow".
     HRESULT call(const char *name) const;
     HRESULT getClassObject(const CLSID &classId, const IID &iid, void **out) const;
@@ -31,5 +29,5 @@ public:
     }
 
 private:
-    QString m_fileName;
+    void *m_library;
 };

@@ -169,8 +169,8 @@ HRESULT TestHost::loadSession(const QByteArray &session)
     QBuffer buffer;
     buffer.setData(session);
     buffer.open(QIODevice::ReadOnly);
-    const HRESULT result
-        = query<IPersistStream>(IID_IPersistStream)->Load(createDeviceStream(&buffer).get());
+    const HRESULT result =
+        query<IPersistStream>(IID_IPersistStream)->Load(createDeviceStream(&buffer).get());
     if (result == S_OK && workspace())
         m_page->Show(SW_SHOW);
     settle();

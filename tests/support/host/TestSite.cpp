@@ -131,9 +131,9 @@ HRESULT TestSite::controlPort(int mode, const GUID *port, const char16_t *, cons
 HRESULT TestSite::postEvents(const TMPEventRecord *records, int count)
 {
     for (const TMPEventRecord &record : std::span(records, std::size_t(count))) {
-        const QByteArray message
-            = char(kSysExStart)
-              + QByteArray(reinterpret_cast<const char *>(record.payload), record.length);
+        const QByteArray message =
+            char(kSysExStart)
+            + QByteArray(reinterpret_cast<const char *>(record.payload), record.length);
         QMutexLocker lock(&m_mutex);
         if (const auto console = m_console) {
             lock.unlock();
