@@ -32,15 +32,15 @@ bool acquireEvent(void **arguments)
     return false;
 }
 
-[[maybe_unused]] const bool kWatchingEvents
-    = QInternal::registerCallback(QInternal::EventNotifyCallback, acquireEvent);
+[[maybe_unused]] const bool kWatchingEvents =
+    QInternal::registerCallback(QInternal::EventNotifyCallback, acquireEvent);
 
 } // namespace
 
 void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 {
-    static const auto post
-        = inQt<void(QObject *, QEvent *, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    static const auto post =
+        inQt<void(QObject *, QEvent *, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
     __tsan_release(event);
     post(receiver, event, priority);
 }

@@ -183,10 +183,15 @@ bool CSlider::styleHint(QStyle::StyleHint hint) const
 void CSlider::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
-    QStyleOptionSlider groove = styleOption();
-    groove.subControls = QStyle::SC_SliderGroove;
-    groove.subControls.setFlag(QStyle::SC_SliderTickmarks, m_tickmarks != NoMarks);
-    painter.drawComplexControl(QStyle::CC_Slider, groove);
+    QStyleOptionSlider option = styleOption();
+    option.subControls = QStyle::SC_SliderGroove;
+    painter.drawComplexControl(QStyle::CC_Slider, option);
+    if (m_tickmarks != NoMarks) {
+        // The style darkens the window colour for its marks, which a dark panel would swallow.
+        option.palette.setColor(QPalette::Window, option.palette.color(QPalette::WindowText));
+        option.subControls = QStyle::SC_SliderTickmarks;
+        painter.drawComplexControl(QStyle::CC_Slider, option);
+    }
     painter.drawComplexControl(QStyle::CC_Slider, handleOption());
 }
 
