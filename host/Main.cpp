@@ -1,0 +1,6 @@
+#include "host/EditorProgram.h"
+
+int main(int argc, char *argv[])
+{
+    return runEditor(argc, argv);
+}

@@ -1,0 +1,91 @@
+#include "tests/support/Printers.h"
+
+#include <gmock/gmock.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome
+{
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+enum class Display { Offscreen, None, Unreachable };
+
+Outcome run(const QStringList &arguments, Display display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (display != Display::Offscreen) {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(name);
+    }
+    if (display == Display::Unreachable)
+        environment.insert("DISPLAY", ":4711");
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(CORVEX2_PROGRAM_FILE, arguments);
+    EXPECT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    return {program.exitCode(), program.readAllStandardOutput().toStdString(),
+            program.readAllStandardError().toStdString()};
+}
+
+TEST(Program, AnswersQuestionsWithoutADisplay)
+{
+    constexpr std::pair<const char *, const char *> kQuestions[] = {
+        {"--help", "--midi-in <NAME>"},
+        {"--version", "corvex2-editor 1."},
+        {"--list-ports", "MIDI outputs:"},
+    };
+    for (const auto &[option, answer] : kQuestions) {
+        const Outcome outcome = run({option}, Display::None);
+        EXPECT_EQ(outcome.status, 0) << option;
+        EXPECT_THAT(outcome.output, HasSubstr(answer));
+        EXPECT_EQ(outcome.errors, "");
+    }
+}
+
+TEST(Program, RefusesBadInputInOneSentence)
+{
+    const QTemporaryDir folder;
+    QFile letter(folder.filePath("letter.cvx2"));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("Dear engineer, this is no session.");
+    letter.close();
+
+    const struct
+    {
+        QStringList arguments;
+        const char *sentence;
+        Display display = Display::Offscreen;
+    } cases[] = {
+        {{}, "no display", Display::None},
+        {{}, "no display", Display::Unreachable},
+        {{"--loud"}, "Unknown option 'loud'"},
+        {{"one", "two"}, "Only one session"},
+        {{"--midi-in", "A"}, "go together"},
+        {{"--offline", "--midi-in", "A", "--midi-out", "B"}, "cannot be combined"},
+        {{"--midi-in", "Nowhere", "--midi-out", "B"}, "no MIDI input named \"Nowhere\""},
+        {{folder.filePath("missing.cvx2")}, "missing.cvx2' for reading: No such file"},
+        {{folder.path()}, "for reading"},
+        {{letter.fileName()}, "letter.cvx2' is damaged, or is not a session"},
+        {{"/dev/zero"}, "is not a session"},
+    };
+    for (const auto &[arguments, sentence, display] : cases) {
+        SCOPED_TRACE(sentence);
+        const Outcome outcome = run(arguments, display);
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_THAT(outcome.errors, HasSubstr(sentence));
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("corvex2-editor: [^\n]+\\.\n"));
+    }
+}
+
+} // namespace
