@@ -11,14 +11,33 @@
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
+#include <QVariant>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <climits>
+#include <memory>
 
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
 
+extern "C" void AnnotateIgnoreWritesBegin(const char *file, int line);
+extern "C" void AnnotateIgnoreWritesEnd(const char *file, int line);
+
+// QThread::quit() wakes the dispatcher under a lock that the sanitizer cannot see.
+extern "C" Q_DECL_EXPORT const char *__tsan_default_suppressions()
+{
+    return "race:~QEventDispatcherUNIXPrivate\n";
+}
+
 namespace {
+
+/// Hides the making of an event that Qt posts by itself, past postEvent() below.
+struct UnseenPosting
+{
+    UnseenPosting() { AnnotateIgnoreWritesBegin(__FILE__, __LINE__); }
+    ~UnseenPosting() { AnnotateIgnoreWritesEnd(__FILE__, __LINE__); }
+};
 
 template<typename Function>
 Function *inQt(const char *symbol)
@@ -29,13 +48,109 @@ Function *inQt(const char *symbol)
 bool acquireEvent(void **arguments)
 {
     __tsan_acquire(arguments[1]);
+    if (static_cast<QEvent *>(arguments[1])->type() == QEvent::DeferredDelete)
+        __tsan_acquire(arguments[0]);
     return false;
 }
 
 [[maybe_unused]] const bool kWatchingEvents =
     QInternal::registerCallback(QInternal::EventNotifyCallback, acquireEvent);
 
+// GLib's wake-up calls are as invisible as Qt's locks.
+[[maybe_unused]] const bool kWithoutGLib = qputenv("QT_NO_GLIB", "1");
+
+using ExitFlag = std::shared_ptr<std::atomic<bool>>;
+constexpr char kExitFlag[] = "exitedForThreadSanitizer";
+
+/// Takes a call of QMetaObject::invokeMethod() to the thread that makes it.
+class OrderedCall : public QtPrivate::QSlotObjectBase
+{
+public:
+    explicit OrderedCall(QSlotObjectBase *call) : QSlotObjectBase(&dispatch), m_call(call) {}
+
+private:
+    static void dispatch(int operation, QSlotObjectBase *base, QObject *receiver, void **arguments,
+                         bool *)
+    {
+        __tsan_acquire(base);
+        auto *self = static_cast<OrderedCall *>(base);
+        if (operation == Call) {
+            self->m_call->call(receiver, arguments);
+            __tsan_release(base);
+        } else if (operation == Destroy) {
+            self->m_call->destroyIfLastRef();
+            delete self;
+        }
+    }
+
+    QSlotObjectBase *const m_call;
+};
+
 } // namespace
+
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot,
+                                   Qt::ConnectionType type, void *result)
+{
+    static const auto invoke =
+        inQt<bool(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(
+            "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBase"
+            "EN2Qt14ConnectionTypeEPv");
+    const bool isHere = object && object->thread() == QThread::currentThread();
+    if (type == Qt::DirectConnection || (type == Qt::AutoConnection && isHere))
+        return invoke(object, slot, type, result);
+
+    auto *call = new OrderedCall(slot);
+    __tsan_release(call);
+    const UnseenPosting posting;
+    if (type != Qt::BlockingQueuedConnection)
+        return invoke(object, call, type, result);
+
+    call->ref();
+    const bool invoked = invoke(object, call, type, result);
+    __tsan_acquire(call);
+    __tsan_release(call);
+    call->destroyIfLastRef();
+    return invoked;
+}
+
+void QObject::deleteLater()
+{
+    static const auto post = inQt<void(QObject *)>("_ZN7QObject11deleteLaterEv");
+    __tsan_release(this);
+    const UnseenPosting posting;
+    post(this);
+}
+
+void QThread::start(Priority priority)
+{
+    static const auto begin = inQt<void(QThread *, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    if (isRunning())
+        return;
+
+    // Qt still has work to do on the thread after finished(), so its very end is what counts.
+    struct Farewell
+    {
+        ~Farewell() { *exited = true; }
+        ExitFlag exited;
+    };
+    const auto exited = std::make_shared<std::atomic<bool>>(false);
+    const auto atEnd = [exited] { thread_local const Farewell farewell{exited}; };
+    connect(this, &QThread::finished, this, atEnd,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+    setProperty(kExitFlag, QVariant::fromValue(exited));
+    begin(this, priority);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static const auto join =
+        inQt<bool(QThread *, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = join(this, deadline);
+    const auto exited = property(kExitFlag).value<ExitFlag>();
+    while (ended && exited && !*exited)
+        yieldCurrentThread();
+    return ended;
+}
 
 void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 {

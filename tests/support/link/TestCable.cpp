@@ -8,7 +8,7 @@
 #include <QEventLoop>
 #include <QTest>
 
-#include <memory>
+#include <thread>
 
 using namespace Console;
 
@@ -109,13 +109,12 @@ HRESULT TestCable::recall(bool toConsole, const std::function<void(int, int)> &p
     Progress handler;
     handler.report = progress;
     HRESULT result = E_UNEXPECTED;
-    const std::unique_ptr<QThread> thread(QThread::create(
-        [&] { result = m_model->MAPI_totalRecall(nullptr, toConsole, 0, &handler); }));
     QEventLoop loop;
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
+    const std::jthread thread([&] {
+        result = m_model->MAPI_totalRecall(nullptr, toConsole, 0, &handler);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
     loop.exec();
-    thread->wait();
     return result;
 }
 
