@@ -34,6 +34,8 @@ EditorFrame::EditorFrame(QMdiArea &workspace, QWidget &editor, bool staysOnTop)
 
     if (!editor.testAttribute(Qt::WA_Resized))
         editor.adjustSize();
+    // It was made as a window, and a window has a background.
+    editor.setAutoFillBackground(true);
     setWidget(&editor);
     // The workspace looks for a free place of the frame's size.
     fitToEditor();

@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 #include "tests/end_to_end/component/ComponentFixture.h"
+#include "tests/support/host/ConsoleMessages.h"
 
 #include <QDialog>
 #include <QImage>
@@ -48,6 +49,27 @@ TEST_F(Life, ItsPartsAreOneObject)
               CLASS_E_CLASSNOTAVAILABLE);
     EXPECT_FALSE(host->library().create<IUnknown>(CLSID_EditorComponent, IID_IStream));
     EXPECT_EQ(script.takeCalls("released").size(), 2);
+}
+
+TEST_F(Life, MidiTravelsBothWays)
+{
+    using namespace Console::Protocol;
+    start({}, {}, {.stage = TestHostOptions::Initialised, .midi = true});
+    IMemAPI &api = *host->api();
+    const TSingleBaseAddress fade = host->address("kInputFadeTime/kFadeTime", 3);
+
+    host->site().receive(ConsoleMessages::presence());
+    host->site().receive(ConsoleMessages::change(fade, 12));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return api.readValue(fade) == 12; }));
+
+    api.writeValue(fade, 34);
+    const auto carriesTheEdit = [](const QByteArray &bytes) {
+        const std::optional<Message> message = decode(bytes);
+        const auto *batch = message ? std::get_if<ChangeBatch>(&message->body) : nullptr;
+        return batch && batch->values.back().value == 34;
+    };
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return std::ranges::any_of(host->site().sent(), carriesTheEdit); }));
 }
 
 TEST_F(Life, ASecondInitialiseGetsItsPortsBack)

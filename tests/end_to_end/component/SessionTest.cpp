@@ -48,12 +48,7 @@ private:
 class Session : public ComponentFixture
 {
 protected:
-    TSingleBaseAddress fadeTime() const
-    {
-        TNamedParam table[] = {{"kInputFadeTime/kFadeTime"}, {}};
-        host->api()->MAPI_resolveAddressTable(table);
-        return table[0].at(3);
-    }
+    TSingleBaseAddress fadeTime() const { return host->address("kInputFadeTime/kFadeTime", 3); }
 
     int value() const { return host->api()->readValue(fadeTime()); }
     void edit(int value) { ASSERT_EQ(host->api()->writeValue(fadeTime(), value), S_OK); }

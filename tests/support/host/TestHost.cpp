@@ -99,6 +99,13 @@ IMemAPI *TestHost::api() const
     return core ? core->memApi() : nullptr;
 }
 
+TSingleBaseAddress TestHost::address(const char *name, int channel) const
+{
+    TNamedParam table[] = {{name}, {}};
+    require(api()->MAPI_resolveAddressTable(table) == S_OK, QString("resolve ") + name);
+    return table[0].at(channel);
+}
+
 QStringList TestHost::menuPaths(const QString &prefix) const
 {
     QStringList paths;

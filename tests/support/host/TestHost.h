@@ -47,6 +47,8 @@ public:
     /// Null before initialise().
     IMemAPI *api() const;
     IClientServices *services() const { return api()->MAPI_cs(); }
+    /// The parameter of that name, such as "kInputFadeTime/kFadeTime".
+    TSingleBaseAddress address(const char *name, int channel = 0) const;
     QWidget &window() { return m_window; }
     /// Null while the page is not active.
     QMdiArea *workspace() const { return m_window.findChild<QMdiArea *>(); }
