@@ -1,14 +1,13 @@
 #include "genericeditor/EditorIPrefsQuery.h"
 
 #include "genericeditor/IComponentCore.h"
+#include "genericeditor/StoredVariant.h"
 #include "interfaces/EditorSettings.h"
 #include "interfaces/HostComponent.h"
 #include "memapi/IMemAPI.h"
 #include "widgets/controls/CDummy.h"
 
 #include <QDataStream>
-#include <QIODevice>
-#include <QtEndian>
 
 #include <algorithm>
 #include <optional>
@@ -82,23 +81,6 @@ bool isStreamed(int key, bool withPorts)
     return streamed == Streamed::Always || (withPorts && streamed == Streamed::WithPorts);
 }
 
-/// Reads a variant unless it is of a kind, such as a list, for which Qt would allocate whatever
-/// size the stream claims.
-bool readPlainValue(QDataStream &stream, QVariant &value)
-{
-    constexpr quint32 kPlainTypes[] = {
-        QMetaType::UnknownType, QMetaType::Bool,      QMetaType::Int,    QMetaType::UInt,
-        QMetaType::LongLong,    QMetaType::ULongLong, QMetaType::Double, QMetaType::QString};
-    const QByteArray type = stream.device()->peek(sizeof(quint32));
-    if (type.size() == sizeof(quint32)
-        && std::ranges::count(kPlainTypes, qFromBigEndian<quint32>(type.constData())) == 0) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    stream >> value;
-    return stream.status() == QDataStream::Ok;
-}
-
 } // namespace
 
 EditorIPrefsQuery::EditorIPrefsQuery(IComponentCore &core) : m_core(core)
@@ -152,9 +134,9 @@ HRESULT EditorIPrefsQuery::loadFromStream(QDataStream *stream, int withPorts)
     quint32 count = 0;
     for (*stream >> count; count > 0 && !stream->atEnd(); --count) {
         qint32 key = 0;
-        QVariant value;
         *stream >> key;
-        if (!readPlainValue(*stream, value))
+        const QVariant value = readVariant(*stream);
+        if (stream->status() != QDataStream::Ok)
             break;
         if (isStreamed(key, withPorts == 1))
             store(key, value);
