@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QResource>
 
 #include <utility>
 
 namespace {
+
+// Silent unless asked for: some callers have another place to look.
+Q_LOGGING_CATEGORY(lcImages, "corvex2.images", QtCriticalMsg)
 
 constexpr QLatin1String kRoot(":/images/");
 
@@ -79,8 +83,10 @@ QPixmap ImageSource::pixmap(const QString &name)
     Cache &known = cache();
     const QMutexLocker lock(&known.mutex);
     const QString path = findPath(known, name);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        qCWarning(lcImages) << "There is no picture named" << name;
         return {};
+    }
 
     if (!std::exchange(known.clearedWithApplication, true))
         qAddPostRoutine(clearCache);

@@ -23,15 +23,17 @@ void report(const Figure &figure)
     std::fflush(stdout);
 }
 
-double medianMs(const std::function<void()> &action, int runs)
+double medianMs(const std::function<void()> &action, int runs, const std::function<void()> &undo)
 {
     action();
+    undo();
     std::vector<double> times(runs);
     for (double &time : times) {
         QElapsedTimer timer;
         timer.start();
         action();
         time = double(timer.nsecsElapsed()) / 1e6;
+        undo();
     }
     const auto middle = times.begin() + runs / 2;
     std::ranges::nth_element(times, middle);

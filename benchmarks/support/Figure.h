@@ -32,8 +32,10 @@ struct Figure
 /// Prints the figure, its floor, its limit and whether it holds.
 void report(const Figure &figure);
 
-/// The median time on the clock of `runs` calls, after one call to warm up.
-double medianMs(const std::function<void()> &action, int runs = 21);
+/// The median time on the clock of `runs` calls, after one call to warm up. `undo` follows each
+/// call, and is not timed.
+double medianMs(
+    const std::function<void()> &action, int runs = 21, const std::function<void()> &undo = [] {});
 
 /// The processor time that all threads of the program spend during one call.
 double cpuMs(const std::function<void()> &action);

@@ -115,6 +115,13 @@ QStringList TestHost::menuPaths(const QString &prefix) const
     return paths;
 }
 
+QStringList TestHost::windowPaths() const
+{
+    QStringList paths = menuPaths("Windows/");
+    paths.removeIf([](const QString &path) { return path.startsWith("Windows/Close"); });
+    return paths;
+}
+
 QAction *TestHost::menuItem(const QString &path) const
 {
     const QMenuBar *bar = menuBar();

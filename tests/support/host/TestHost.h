@@ -58,6 +58,8 @@ public:
 
     /// The path of every item that starts with `prefix`, in the order of the menus.
     QStringList menuPaths(const QString &prefix = {}) const;
+    /// Those that open a window.
+    QStringList windowPaths() const;
     /// Opens the menus on the way, as a user would. Null when there is no such item or submenu.
     QAction *menuItem(const QString &path) const;
     /// Returns the editor that is active afterwards, or null.

@@ -1,0 +1,194 @@
+#include "interfaces/IPrefsQuery.h"
+#include "tests/support/MessageAnswers.h"
+#include "tests/support/Printers.h"
+#include "tests/support/host/TestHost.h"
+#include "utilities/DocumentDialogs.h"
+#include "utilities/TDocuSaveLoad.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+using NS_Utilities::TDocuSaveLoad;
+
+/// Picks `file` in every file dialog. The questions are the real ones.
+struct FileChooser : NS_Utilities::DocumentDialogs
+{
+    QString chooseFileToSave(QWidget *, const QString &, const QString &, QString *) override
+    {
+        ++timesAsked;
+        return file;
+    }
+    QString chooseFileToLoad(QWidget *, const QString &, const QString &, QString *) override
+    {
+        ++timesAsked;
+        return file;
+    }
+
+    QString file;
+    int timesAsked = 0;
+};
+
+class SessionActions : public testing::Test
+{
+protected:
+    SessionActions() { restart(); }
+
+    void restart()
+    {
+        host.reset();
+        host = std::make_unique<TestHost>();
+        document().DSL_setDialogs(&chooser);
+    }
+
+    IMemAPI &api() const { return *host->api(); }
+    TDocuSaveLoad &document() const { return dynamic_cast<TDocuSaveLoad &>(*api().MAPI_qself()); }
+
+    int fader() const { return api().readValue(host->address("kInputFader/kFader")); }
+    void moveFader(int value) const
+    {
+        api().writeValue(host->address("kInputFader/kFader"), value);
+        host->settle();
+    }
+
+    static bool isLocked(const IMemAPI &model)
+    {
+        bool locked = false;
+        std::jthread([&] {
+            locked = model.MAPI_tryLock() != S_OK;
+            if (!locked)
+                model.MAPI_lock(false);
+        }).join();
+        return locked;
+    }
+
+    /// A command holds the model's lock until it starts.
+    void run(const QString &item)
+    {
+        host->menuItem("File/" + item)->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !isLocked(api()); }));
+        host->settle();
+    }
+
+    void saveAs(const QString &name)
+    {
+        chooser.file = folder.filePath(name);
+        run("Save Session As...");
+        chooser.file = document().DSL_documentName();
+    }
+
+    QTemporaryDir folder;
+    FileChooser chooser;
+    MessageAnswers user;
+    std::unique_ptr<TestHost> host;
+};
+
+} // namespace
+
+TEST_F(SessionActions, ANewRunFindsEveryValueAndWindowAgain)
+{
+    moveFader(400);
+    host->pick("Windows/Library/GEQ Library")->parentWidget()->move(40, 30);
+    host->pick("Windows/Utility/Preference");
+    const QByteArray layout = host->saveLayout();
+    saveAs("show");
+    EXPECT_FALSE(document().DSL_documentDirty());
+
+    restart();
+    EXPECT_NE(fader(), 400);
+    EXPECT_EQ(api().MAPI_prefs()->value(ePrefWorkingFolder).toString(), folder.path() + '/');
+    run("Open Session...");
+
+    EXPECT_EQ(fader(), 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->saveLayout() == layout; }));
+}
+
+TEST_F(SessionActions, CancelChangesNothing)
+{
+    moveFader(400);
+    run("Save Session...");
+    EXPECT_EQ(chooser.timesAsked, 1);
+    for (const char *item : {"New Session", "Open Session..."}) {
+        user.press(QMessageBox::Cancel);
+        run(item);
+    }
+    EXPECT_EQ(fader(), 400);
+    EXPECT_TRUE(document().DSL_documentDirty());
+
+    user.press(QMessageBox::No);
+    run("New Session");
+    EXPECT_NE(fader(), 400);
+}
+
+TEST_F(SessionActions, AFailedOpenSaysWhyAndKeepsTheSession)
+{
+    saveAs("damaged");
+    const QString damaged = chooser.file;
+    ASSERT_TRUE(QFile::resize(damaged, 100));
+    moveFader(400);
+    saveAs("show");
+
+    chooser.file = damaged;
+    user.press(QMessageBox::Ok);
+    run("Open Session...");
+
+    EXPECT_TRUE(user.lastText().startsWith("Load operation not complete due to an error.\n\n"));
+    EXPECT_FALSE(user.lastText().contains("error code"));
+    EXPECT_EQ(fader(), 400);
+}
+
+TEST_F(SessionActions, AFailedSaveIsReported)
+{
+    moveFader(400);
+    user.press(QMessageBox::Ok);
+    user.press(QMessageBox::Ok);
+    saveAs("no such folder/show");
+
+    EXPECT_EQ(user.lastText(), "Action failed!\n\n[error:-2147467259]");
+    EXPECT_TRUE(document().DSL_documentDirty());
+}
+
+TEST_F(SessionActions, ACommandThatHasNotStartedEndsWithTheAddOn)
+{
+    const ComPtr<IMemAPI> model(&api());
+    host->menuItem("File/Save Session...")->trigger();
+    EXPECT_TRUE(isLocked(*model.get()));
+
+    host->releaseComponent();
+    EXPECT_FALSE(isLocked(*model.get()));
+}
+
+TEST_F(SessionActions, UndoAndRedoAreOfferedExactlyWhenPossible)
+{
+    // Their shortcuts must come alive without the menu being opened again.
+    QAction *undo = host->menuItem("Edit/Undo");
+    QAction *redo = host->menuItem("Edit/Redo");
+    EXPECT_FALSE(undo->isEnabled() || redo->isEnabled());
+
+    const int before = fader();
+    moveFader(400);
+    EXPECT_TRUE(undo->isEnabled() && !redo->isEnabled());
+
+    undo->trigger();
+    host->settle();
+    EXPECT_EQ(fader(), before);
+    EXPECT_TRUE(!undo->isEnabled() && redo->isEnabled());
+
+    redo->trigger();
+    EXPECT_EQ(fader(), 400);
+}
+
+TEST_F(SessionActions, TheViewMenuNeverShowsItsPlaceholder)
+{
+    host->pick("Windows/Utility/Preference");
+    EXPECT_TRUE(host->menuItem("View"));
+    EXPECT_FALSE(host->menuItem("View/N/A"));
+}
