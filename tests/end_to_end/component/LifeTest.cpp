@@ -3,6 +3,8 @@
 #include "tests/support/host/ConsoleMessages.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTimer>
 #include <QUrl>
@@ -142,6 +144,15 @@ TEST_F(Life, ThePageAnswersInEveryState)
     EXPECT_EQ(host->workspace(), nullptr) << "every activation needs SetObjects()";
 }
 
+TEST_F(Life, TheHostsKeyboardFocusIsPassedToTheActiveEditor)
+{
+    start({{}});
+    const QWidget *editor = host->openEditor(kFirstId);
+    host->window().setFocus();
+    TestHost::settle();
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+}
+
 TEST_F(Life, ADeactivationOffTheGuiThreadWaitsForAPendingActivation)
 {
     start({}, {}, {.stage = TestHostOptions::Initialised});
@@ -254,6 +265,15 @@ TEST(Registration, IsWrittenAndRemoved)
     EXPECT_EQ(library.call("DllUnregisterServer"), S_OK);
     EXPECT_FALSE(Registry::keyExists(Root::ClassesRoot, server));
     EXPECT_FALSE(Registry::keyExists(Root::ClassesRoot, page));
+}
+
+TEST(Registration, FailsWhenNothingCanBeWritten)
+{
+    const QString file = Registry::fileName();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    EXPECT_EQ(ComponentLibrary().call("DllRegisterServer"), SELFREG_E_CLASS);
+    QDir().rmdir(file);
 }
 
 } // namespace

@@ -60,7 +60,8 @@ void TestSite::receive(const QByteArray &message)
 QByteArrayList TestSite::sent() const
 {
     const QMutexLocker lock(&m_mutex);
-    return m_sent;
+    // Not a shared copy, whose end another thread could not be seen to wait for.
+    return {m_sent.cbegin(), m_sent.cend()};
 }
 
 void TestSite::setConsole(std::function<void(const QByteArray &)> console)
