@@ -1,0 +1,144 @@
+#include "addons/common/patch/CPatchEditor.h"
+
+#include "addons/common/CPanel.h"
+#include "addons/common/patch/PatchRowHeader.h"
+#include "utilities/ImageSource.h"
+#include "widgets/grid/CGrid.h"
+
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace Patch {
+namespace {
+
+QString gapList(QLatin1StringView pattern, int count)
+{
+    QString list;
+    for (int i = 0; i < count; ++i)
+        list.append(pattern.at(i % pattern.size())).append(u',');
+    return list;
+}
+
+} // namespace
+
+CPatchEditor::CPatchEditor(QWidget *parent, const GridInfo &info, int rows,
+                           PatchRowHeader *rowHeader)
+    : QWidget(parent), m_info(info), m_scrollArea(new QScrollArea(this)),
+      m_grid(new CGrid(m_scrollArea->viewport()))
+{
+    createGrid(rows);
+    // A frame would shift the grid against its headers.
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidget(m_grid);
+
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(createColumnHeader(), 0, 1);
+    layout->addWidget(m_scrollArea, 1, 1);
+    if (rowHeader) {
+        const Picture &picture = rowHeader->rows().corner;
+        auto *corner = new CPanel(this, "corner", {}, picture.name);
+        corner->setFixedSize(picture.size);
+        layout->addWidget(corner, 0, 0);
+        layout->addLayout(createRowHeader(*rowHeader), 1, 0);
+    }
+}
+
+QScrollBar *CPatchEditor::verticalScrollBar() const
+{
+    return m_scrollArea->verticalScrollBar();
+}
+
+void CPatchEditor::createGrid(int rows)
+{
+    m_grid->setObjectName(m_info.name);
+    m_grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_grid->setFocusPolicy(Qt::ClickFocus);
+    m_grid->setHorCount(rows);
+    m_grid->setVerCount(columnCount(m_info.columns));
+    m_grid->setGridHeights(gapList(QLatin1StringView(kRowGaps), rows));
+    m_grid->setOrientation(CGrid::ChannelsDown);
+    m_grid->setValueAsBitMask(false);
+    m_grid->setBallImg(ImageSource::pixmap(kBallPicture));
+    m_grid->setMaskedRects(m_info.fixedMasks);
+    m_grid->setNamedAddress(m_info.address);
+    // The grid watches appended addresses in any case.
+    m_grid->setAutoUpdates(!m_info.hasDestinations());
+    for (const FieldRemap &remap : m_info.remaps)
+        m_grid->setRemapParams(remap.firstField, remap.firstValue, remap.count, false);
+    connect(m_grid, &CGrid::kbCursorMoved, this, &CPatchEditor::revealCell);
+}
+
+QWidget *CPatchEditor::createColumnHeader()
+{
+    // The clips have no layout, so that the size of a header does not become the window's.
+    auto *clip = new QWidget(this);
+    clip->setFixedHeight(m_info.header.size.height());
+    auto *header = new CPanel(clip, "columnHeader", {{}, m_info.header.size}, m_info.header.name);
+    connect(m_scrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, header,
+            [header](int x) { header->move(-x, 0); });
+    return clip;
+}
+
+QLayout *CPatchEditor::createRowHeader(PatchRowHeader &builder)
+{
+    const Picture &background = builder.rows().background;
+    auto *clip = new QWidget(this);
+    clip->setFixedWidth(background.size.width());
+
+    QWidget *header = builder.createGroup(clip);
+    header->setObjectName("rowHeader");
+    header->setFixedSize(background.size);
+    QPalette palette = header->palette();
+    palette.setBrush(QPalette::Window, ImageSource::pixmap(background.name));
+    header->setPalette(palette);
+    header->setAutoFillBackground(true);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, header,
+            [header, top = header->y()](int y) { header->move(0, top - y); });
+
+    // The labels end where the rows do, above the horizontal scroll bar.
+    auto *spacer = new QWidget(this);
+    spacer->setFixedHeight(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    spacer->hide();
+    connect(m_scrollArea->horizontalScrollBar(), &QScrollBar::rangeChanged, spacer,
+            [spacer](int minimum, int maximum) { spacer->setVisible(maximum > minimum); });
+
+    auto *column = new QVBoxLayout;
+    column->addWidget(clip);
+    column->addWidget(spacer);
+    return column;
+}
+
+void CPatchEditor::revealCell(int column, int row)
+{
+    QRect cell;
+    m_grid->index2PixelRect({column, row}, cell);
+    // Two more cells stay in view beyond the cursor.
+    m_scrollArea->ensureVisible(cell.center().x(), cell.center().y(), 2 * cell.width(),
+                                2 * cell.height());
+}
+
+void CPatchEditor::maskUnusedProcessors(int activeEffects)
+{
+    m_grid->clearMaskedRects(false);
+    m_grid->setMaskedRects(m_info.fixedMasks);
+
+    const int rows = m_info.effectRows > 0 ? m_info.effectRows : m_grid->horCount();
+    int end = 0;
+    for (const ColumnBlock &block : m_info.columns) {
+        end += block.ports.count;
+        int unused = 0;
+        if (block.ports.kind == Ports::Effects)
+            unused = (kEffectUnits - activeEffects) * kStereoPorts;
+        else if (block.ports.kind == Ports::GraphicEqs)
+            unused = activeEffects;
+        if (unused > 0)
+            m_grid->setMaskedRects(QString::asprintf("(%d, 0, %d, %d)", end - unused, unused, rows));
+    }
+}
+
+} // namespace Patch

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "addons/common/patch/PatchLayout.h"
+#include "utilities/CGridLayout.h"
+
+#include <QList>
+#include <QString>
+
+class CLabelDisplay;
+class IMemAPI;
+
+namespace Patch {
+
+/// The buses have names; the monitor, talkback, oscillator and cue rows after them have none.
+inline constexpr int kBusRows = 36;
+
+/// The fixed label of a row of the output side.
+QString outputRowLabel(int row);
+
+/// Builds the label and the name editor of each row, and keeps the labels up to date. The names
+/// come alive when the window is bound. GUI thread only.
+class PatchRowHeader : public NS_Utilities::CGridLayout
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kNoRow = -1;
+
+    PatchRowHeader(QWidget *parent, const RowsInfo &rows);
+
+    const RowsInfo &rows() const { return m_rows; }
+
+    /// Input rows take their labels from the console model, and are blank until then.
+    void relabel(IMemAPI &api, bool paired);
+    /// A row that does not exist leaves none highlighted.
+    void highlight(int row);
+
+protected:
+    QWidget *createWidget(QWidget *group, QPoint *position, int number, int factoryArg) override;
+
+private:
+    void colourLabel(int row);
+
+    const RowsInfo m_rows;
+    QList<CLabelDisplay *> m_labels;
+    int m_highlighted = kNoRow;
+};
+
+} // namespace Patch

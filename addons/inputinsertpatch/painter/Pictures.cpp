@@ -1,0 +1,8 @@
+#include "addons/common/patch/artwork/PatchPictures.h"
+#include "addons/inputinsertpatch/Layout.h"
+#include "artwork/Artwork.h"
+
+void paintPictures(Art::Pictures &pictures)
+{
+    Patch::paintWindow(pictures, Patch::InputInsert::kWindow);
+}

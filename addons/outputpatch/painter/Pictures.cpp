@@ -1,0 +1,8 @@
+#include "addons/common/patch/artwork/PatchPictures.h"
+#include "addons/outputpatch/Layout.h"
+#include "artwork/Artwork.h"
+
+void paintPictures(Art::Pictures &pictures)
+{
+    Patch::paintWindow(pictures, Patch::Output::kWindow);
+}
