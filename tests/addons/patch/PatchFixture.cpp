@@ -6,14 +6,12 @@
 #include "addons/inputpatch/Layout.h"
 #include "addons/outputinsertpatch/Layout.h"
 #include "addons/outputpatch/Layout.h"
+#include "interfaces/IPrefsQuery.h"
 #include "widgets/grid/CGrid.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -64,6 +62,12 @@ void PatchFixture::setPreferences(bool confirmAll, bool confirmSteal)
     host.api()->MAPI_prefs()->setValue(ePrefStealPatchConfirmation, int(confirmSteal));
 }
 
+void PatchFixture::undo()
+{
+    host.api()->MAPI_performUndoRedo(true);
+    host.settle();
+}
+
 QList<QLabel *> PatchFixture::rowLabels() const
 {
     return window->findChildren<QLabel *>("chDisplay");
@@ -112,32 +116,4 @@ bool PatchFixture::hasBall(const QString &row, const QString &column) const
 QScrollArea *PatchFixture::scrollAreaOf(QWidget *grid)
 {
     return qobject_cast<QScrollArea *>(grid->parentWidget()->parentWidget());
-}
-
-QString PatchFixture::ask(const std::function<void()> &action,
-                          const std::function<void(QMessageBox *)> &answer)
-{
-    QString question;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            watch.stop();
-            question = box->text();
-            answer(box);
-        }
-    });
-    watch.start(1);
-    action();
-    TestHost::settle();
-    return question;
-}
-
-void PatchFixture::yes(QMessageBox *box)
-{
-    box->button(QMessageBox::Yes)->click();
-}
-
-void PatchFixture::escape(QMessageBox *box)
-{
-    QTest::keyClick(box, Qt::Key_Escape);
 }

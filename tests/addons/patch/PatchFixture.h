@@ -1,13 +1,10 @@
 #pragma once
 
 #include "addons/common/patch/PatchLayout.h"
-#include "interfaces/IPrefsQuery.h"
+#include "tests/support/MessageAnswers.h"
 #include "tests/support/host/TestHost.h"
 
-#include <QMessageBox>
 #include <QUuid>
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +34,7 @@ protected:
     int get(const QString &name);
     void set(const QString &name, int value);
     void setPreferences(bool confirmAll, bool confirmSteal);
+    void undo();
 
     QList<QLabel *> rowLabels() const;
     /// Category, ID and port as the header prints them: "SLOT IN 2 16".
@@ -48,13 +46,8 @@ protected:
     bool hasBall(const QString &row, const QString &column) const;
     static QScrollArea *scrollAreaOf(QWidget *grid);
 
-    /// Runs `action`, and returns the question that `answer` was given, if one was asked.
-    static QString ask(const std::function<void()> &action,
-                       const std::function<void(QMessageBox *)> &answer);
-    static void yes(QMessageBox *box);
-    static void escape(QMessageBox *box);
-
     TestHost host;
+    MessageAnswers user;
     QWidget *window = nullptr;
     CGrid *grid = nullptr;
 

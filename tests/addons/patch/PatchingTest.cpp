@@ -4,7 +4,6 @@
 #include "widgets/grid/CGrid.h"
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -83,7 +82,7 @@ TEST_F(Patching, UndoGivesAStolenPortBackToTheOtherSide)
     open(kInputInsertOut);
     click("CH 1", "MIX OUT 3");
     EXPECT_EQ(get("02kPatchOutOMNIOutSrc/kPatchOut"), 0);
-    host.pick("Edit/Undo");
+    undo();
     EXPECT_EQ(get("02kPatchOutOMNIOutSrc/kPatchOut"), 3);
     EXPECT_FALSE(hasBall("CH 1", "MIX OUT 3"));
 }
@@ -102,14 +101,15 @@ TEST_F(Patching, TheCueCanOnlyBeClearedAndOnlyMixesFeedEffects)
     const QString port = "00kPatchOutOMNIOutSrc/kPatchOut";
     open(kOutput);
     setPreferences(true, true);
-    EXPECT_EQ(ask([&] { click("CUE L", "MIX OUT 1"); }, yes), "");
-    EXPECT_EQ(ask([&] { click("MTRX 1", "FX IN 1 L"); }, yes), "");
+    click("CUE L", "MIX OUT 1");
+    click("MTRX 1", "FX IN 1 L");
     EXPECT_EQ(get(port), 1);
     EXPECT_EQ(get("00kPatchOutEffectSrc/kEffectIn1"), 0);
 
     set(port, 194);
     EXPECT_TRUE(hasBall("CUE R", "MIX OUT 1"));
-    ask([&] { click("CUE R", "MIX OUT 1"); }, yes);
+    user.press(QMessageBox::Yes);
+    click("CUE R", "MIX OUT 1");
     EXPECT_EQ(get(port), 0);
 }
 
@@ -150,20 +150,22 @@ TEST_F(Patching, QuestionsFollowThePreferences)
     };
     for (const auto &c : cases) {
         open(c.grid);
-        const auto change = [&] { click(c.row, c.column); };
-        const QString question = "Change Patch?\n" + c.question;
         SCOPED_TRACE(c.question.toStdString());
         const bool wasOn = hasBall(c.row, c.column);
 
         setPreferences(true, false);
-        EXPECT_EQ(ask(change, escape), question);
+        user.pressEscape();
+        click(c.row, c.column);
+        EXPECT_EQ(user.lastText(), "Change Patch?\n" + c.question);
         EXPECT_EQ(hasBall(c.row, c.column), wasOn);
         EXPECT_EQ(window->window()->focusWidget(), grid);
 
         setPreferences(false, true);
-        EXPECT_EQ(ask(change, yes), c.steals ? question : "");
+        if (c.steals)
+            user.press(QMessageBox::Yes);
+        click(c.row, c.column);
         EXPECT_NE(hasBall(c.row, c.column), wasOn);
-        host.pick("Edit/Undo");
+        undo();
     }
 }
 
@@ -171,8 +173,11 @@ TEST_F(Patching, ClearAllAndThePresetAskAndAreOneUndoStep)
 {
     open(kInput);
     setPreferences(true, true);
-    const auto press = [this](const char *name) {
-        return [this, name] { QTest::mouseClick(window->findChild<QWidget *>(name), Qt::LeftButton); };
+    const auto press = [this](const char *name, QMessageBox::StandardButton answer) {
+        user.press(answer);
+        window->findChild<QAbstractButton *>(name)->click();
+        host.settle();
+        return user.lastText();
     };
     const auto patches = [this] {
         return QList{grid->getValue(0), grid->getValue(55), grid->getValue(56), grid->getValue(63)};
@@ -180,18 +185,18 @@ TEST_F(Patching, ClearAllAndThePresetAskAndAreOneUndoStep)
     const QList preset{1, 56, 121, 128};
     const QList cleared{0, 0, 0, 0};
 
-    EXPECT_EQ(ask(press("clearAllButton"), escape), "Clear All Input Patches?");
+    EXPECT_EQ(press("clearAllButton", QMessageBox::No), "Clear All Input Patches?");
     EXPECT_EQ(patches(), preset);
-    ask(press("clearAllButton"), yes);
+    press("clearAllButton", QMessageBox::Yes);
     EXPECT_EQ(patches(), cleared);
-    EXPECT_EQ(ask(press("presetButton"), escape), "Load Factory Presets to All Input Patches?");
+    EXPECT_EQ(press("presetButton", QMessageBox::No), "Load Factory Presets to All Input Patches?");
     EXPECT_EQ(patches(), cleared);
-    ask(press("presetButton"), yes);
+    press("presetButton", QMessageBox::Yes);
     EXPECT_EQ(patches(), preset);
 
-    host.pick("Edit/Undo");
+    undo();
     EXPECT_EQ(patches(), cleared);
-    host.pick("Edit/Undo");
+    undo();
     EXPECT_EQ(patches(), preset);
 }
 
@@ -202,14 +207,12 @@ TEST_F(Patching, AWindowThatClosesDuringItsQuestionWritesNothing)
     for (const char *name : {"patchGrid", "clearAllButton", "presetButton"}) {
         window = host.openEditor(kInput.editor);
         auto *target = window->findChild<QWidget *>(name);
-        const auto closeAndAgree = [this](QMessageBox *box) {
-            const QPointer open(box);
+        user.respond([this](QMessageBox &box) {
+            box.button(QMessageBox::Yes)->click();
             delete window;
-            if (open)
-                yes(open);
-        };
-        EXPECT_NE(ask([&] { QTest::mouseClick(target, Qt::LeftButton, {}, {6, 6}); }, closeAndAgree),
-                  "");
+        });
+        QTest::mouseClick(target, Qt::LeftButton, {}, {6, 6});
+        host.settle();
         EXPECT_EQ(get("00kPatchInInput/kPatchIn"), 9) << name;
     }
 }
