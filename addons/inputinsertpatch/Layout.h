@@ -5,10 +5,8 @@
 namespace Patch::InputInsert {
 
 inline constexpr ColumnBlock kDestinations[] = {
-    {.ports = kOmniOut, .offset = 93},
-    {.ports = kSlotOut, .offset = 93},
-    {.ports = kEffectIn, .offset = 25},
-    {.ports = kGraphicEqIn, .offset = 1},
+    {.ports = kOmniOut, .offset = 93},     {.ports = kSlotOut, .offset = 93},
+    {.ports = kEffectIn, .offset = 25},    {.ports = kGraphicEqIn, .offset = 1},
     {.ports = kTwoTrackOut, .offset = 93},
 };
 

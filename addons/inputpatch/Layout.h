@@ -16,10 +16,8 @@ inline constexpr GridInfo kGrids[] = {{
     .rowTexts = {.table = kChannelTexts, .first = 0},
 }};
 
-inline constexpr SetupButton kPreset{.name = "presetButton",
-                                     .caption = "PRESET",
-                                     .strip = "corvex_ptch_nsw_preset.png",
-                                     .left = 75};
+inline constexpr SetupButton kPreset{
+    .name = "presetButton", .caption = "PRESET", .strip = "corvex_ptch_nsw_preset.png", .left = 75};
 inline constexpr SetupButton kClearAll{.name = "clearAllButton",
                                        .caption = "CLEAR ALL",
                                        .strip = "corvex_ptch_nsw_clearall.png",

@@ -5,10 +5,8 @@
 namespace Patch::OutputInsert {
 
 inline constexpr ColumnBlock kDestinations[] = {
-    {.ports = kOmniOut, .offset = 149},
-    {.ports = kSlotOut, .offset = 149},
-    {.ports = kEffectIn, .offset = 81},
-    {.ports = kGraphicEqIn, .offset = 57},
+    {.ports = kOmniOut, .offset = 149},     {.ports = kSlotOut, .offset = 149},
+    {.ports = kEffectIn, .offset = 81},     {.ports = kGraphicEqIn, .offset = 57},
     {.ports = kTwoTrackOut, .offset = 149},
 };
 

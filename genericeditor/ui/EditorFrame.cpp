@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 
 #include <utility>
 
@@ -145,7 +146,13 @@ void EditorFrame::retire()
 {
     if (std::exchange(m_retired, true))
         return;
+    // The workspace takes its newest frame for the active one, shown or not, and would bring
+    // another window forward in its place: over the tab window that has just taken the editor.
+    QMdiArea *workspace = mdiArea();
+    const QPointer active = workspace ? workspace->currentSubWindow() : nullptr;
     setWidget(nullptr);
     setAttribute(Qt::WA_DeleteOnClose);
     close();
+    if (active && active != this)
+        workspace->setActiveSubWindow(active);
 }

@@ -137,7 +137,8 @@ void CPatchEditor::maskUnusedProcessors(int activeEffects)
         else if (block.ports.kind == Ports::GraphicEqs)
             unused = activeEffects;
         if (unused > 0)
-            m_grid->setMaskedRects(QString::asprintf("(%d, 0, %d, %d)", end - unused, unused, rows));
+            m_grid->setMaskedRects(
+                QString::asprintf("(%d, 0, %d, %d)", end - unused, unused, rows));
     }
 }
 

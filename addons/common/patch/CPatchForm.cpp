@@ -15,8 +15,8 @@
 #include "widgets/grid/CGrid.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -150,8 +150,8 @@ void CPatchForm::languageChange()
 void CPatchForm::bindTo(IMemAPI &api)
 {
     if (m_info.rows.side == Side::Input) {
-        CSimpleNotifier::Create(api, this, "00kSetupPairMode/kPairMode", CSimpleNotifier::kBindLater,
-                                &CPatchForm::onVerticalPairModeChange);
+        CSimpleNotifier::Create(api, this, "00kSetupPairMode/kPairMode",
+                                CSimpleNotifier::kBindLater, &CPatchForm::onVerticalPairModeChange);
     }
     CSimpleNotifier::Create(api, this, "00kNumActiveFx/kActiveFx", CSimpleNotifier::kBindLater,
                             &CPatchForm::slotUpdateEffectNums);

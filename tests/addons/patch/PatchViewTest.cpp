@@ -161,8 +161,9 @@ TEST_F(PatchView, EachTabHoldsItsEditorAndLeadsToItsLibrary)
         const char *form;
         int libraryTab;
     } pages[] = {
-        {"Input", "I_Patch", 6},          {"Output", "O_Patch", 7},     {"Input Insert", "II_Patch", 6},
-        {"Output Insert", "OI_Patch", 7}, {"Direct Out", "D_Patch", 6},
+        {"Input", "I_Patch", 6},         {"Output", "O_Patch", 7},
+        {"Input Insert", "II_Patch", 6}, {"Output Insert", "OI_Patch", 7},
+        {"Direct Out", "D_Patch", 6},
     };
     for (const auto &page : pages) {
         QWidget *tabs = host.pick(QString("Windows/Patch Editor/") + page.item);
