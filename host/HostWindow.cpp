@@ -59,15 +59,16 @@ HostWindow::HostWindow(QString componentFile)
 
     for (const EMidiDirection direction : {eMidiInput, eMidiOutput}) {
         const PortBox *box = m_bar->portBox(direction);
-        connect(box, &PortBox::aboutToShowPorts, this, &HostWindow::rescanPorts);
+        connect(box, &PortBox::aboutToShowPorts, &m_ports, &MidiPorts::rescan);
         connect(box, &PortBox::portChosen, this,
                 [this, direction](const MidiPort &port) { choosePort(direction, port); });
     }
     connect(&m_ports, &MidiPorts::openFailed, m_bar, [this](const QString &name) {
         m_bar->showWarning(tr("Could not open \"%1\".").arg(name));
     });
+    connect(&m_ports, &MidiPorts::portsChanged, this, &HostWindow::followPorts);
     m_rescanTimer.setInterval(kRescanIntervalMs);
-    connect(&m_rescanTimer, &QTimer::timeout, this, &HostWindow::rescanPorts);
+    connect(&m_rescanTimer, &QTimer::timeout, &m_ports, &MidiPorts::rescan);
 
     connect(m_bar, &HostBar::recallRequested, this, &HostWindow::startRecall);
     connect(m_bar, &HostBar::cancelRequested, &m_recall, &RecallRunner::cancel);
@@ -80,6 +81,7 @@ HostWindow::~HostWindow()
     // The members run the event loop while they go, and nothing may reach them from there.
     m_rescanTimer.stop();
     m_pageArea->removeEventFilter(this);
+    disconnect(&m_ports, nullptr, this, nullptr);
     disconnect(&m_editor, nullptr, this, nullptr);
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
 }
@@ -112,16 +114,6 @@ bool HostWindow::start(const StartOptions &options, QString *error)
     show();
     m_editor.showPage(m_pageArea);
     return true;
-}
-
-void HostWindow::rescanPorts()
-{
-    if (!m_ports.rescan())
-        return;
-    m_editor.announcePorts();
-    if (m_choice.followByName())
-        assignPorts();
-    showPorts();
 }
 
 bool HostWindow::eventFilter(QObject *watched, QEvent *event)
@@ -165,7 +157,6 @@ void HostWindow::setOnline(bool online)
     if (online) {
         m_rescanTimer.stop();
     } else {
-        rescanPorts();
         m_ports.reopen();
         m_rescanTimer.start();
     }
@@ -179,6 +170,14 @@ void HostWindow::choosePort(EMidiDirection direction, const MidiPort &port)
         m_ports.reopen();
     m_choice.choose(direction, port);
     assignPorts();
+    showPorts();
+}
+
+void HostWindow::followPorts()
+{
+    m_editor.announcePorts();
+    if (m_choice.followByName())
+        assignPorts();
     showPorts();
 }
 

@@ -26,10 +26,6 @@ public:
 
     const HostedEditor &editor() const { return m_editor; }
 
-    /// Looks for ports that have come or gone. The window does so by itself while it is offline,
-    /// and before it lists them.
-    void rescanPorts();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -40,6 +36,7 @@ private:
     void setOnline(bool online);
 
     void choosePort(EMidiDirection direction, const MidiPort &port);
+    void followPorts();
     void assignPorts();
     void showPorts();
 

@@ -26,16 +26,40 @@ bool listSamePorts(IMIDIPortAccessor &a, IMIDIPortAccessor &b)
 
 MidiPorts::MidiPorts()
 {
-    rescan();
+    m_scanner.setMaxThreadCount(1);
+    scan();
 }
 
 MidiPorts::~MidiPorts()
 {
+    m_scanner.clear();
+    m_scanner.waitForDone();
     for (const EMidiDirection direction : kDirections)
         closePort(direction);
 }
 
-bool MidiPorts::rescan()
+void MidiPorts::rescan()
+{
+    m_scanner.tryStart([this] { scanAndReport(false); });
+}
+
+void MidiPorts::reopen()
+{
+    m_scanner.start([this] { scanAndReport(true); });
+}
+
+void MidiPorts::scanAndReport(bool reopenAnyway)
+{
+    if (scan()) {
+        QMetaObject::invokeMethod(this, &MidiPorts::portsChanged, Qt::QueuedConnection);
+    } else if (reopenAnyway) {
+        const QMutexLocker locker(&m_mutex);
+        reopenPorts();
+    }
+}
+
+/// True when ports have come or gone.
+bool MidiPorts::scan()
 {
     {
         // Releasing this accessor stores the identities of new ports, so that they last even if
@@ -54,12 +78,6 @@ bool MidiPorts::rescan()
     m_accessor = std::move(accessor);
     reopenPorts();
     return true;
-}
-
-void MidiPorts::reopen()
-{
-    const QMutexLocker locker(&m_mutex);
-    reopenPorts();
 }
 
 QList<MidiPort> MidiPorts::list(EMidiDirection direction) const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
@@ -38,9 +39,12 @@ public:
     MidiPorts();
     ~MidiPorts() override;
 
-    /// Looks at the machine again; true when ports have come or gone. Open ports that are still
-    /// there stay open.
-    bool rescan();
+    /// Looks at the machine again, in the background: with JACK it takes tenths of a second.
+    /// Open ports that are still there stay open.
+    void rescan();
+    /// As rescan(), but opens the ports in use afresh even if none has come or gone: one that was
+    /// unplugged for a moment stays dead until then.
+    void reopen();
 
     /// In the system's order.
     QList<MidiPort> list(EMidiDirection direction) const;
@@ -49,8 +53,6 @@ public:
     /// Closes the port that is open in the same direction, whether or not this one opens.
     bool open(const QUuid &id);
     void close(const QUuid &id);
-    /// Opens the ports in use afresh: one that was unplugged for a moment stays dead until then.
-    void reopen();
     bool isOpen(EMidiDirection direction) const { return m_openNumbers[direction] != 0; }
 
     /// False unless that output is open and takes the message.
@@ -59,11 +61,15 @@ public:
     void setReceiver(Receiver receiver);
 
 signals:
+    // Both are emitted on the object's own thread.
+    void portsChanged();
     void openFailed(const QString &portName);
 
 private:
     int read(int length, const void *data, bool complete, bool option) override;
 
+    bool scan();
+    void scanAndReport(bool reopenAnyway);
     void reopenPorts();
     bool openPort(EMidiDirection direction, const QUuid &id);
     void closePort(EMidiDirection direction);
@@ -78,4 +84,6 @@ private:
 
     QMutex m_receiverMutex;
     Receiver m_receiver;
+
+    QThreadPool m_scanner;
 };

@@ -1,10 +1,13 @@
 #include "host/PortBox.h"
 
+#include <QAbstractItemView>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace {
 
 constexpr int kNameLength = 16;
+constexpr int kTextMargins = 2;
 
 } // namespace
 
@@ -30,12 +33,31 @@ void PortBox::showPorts(const QList<MidiPort> &listed, const MidiPort &chosen)
 
     setCurrentIndex(chosen.id.isNull() ? 0 : int(m_ports.indexOf(chosen)));
     setToolTip(chosen.name);
+    // An open list would keep its old height.
+    if (view()->isVisible())
+        QComboBox::showPopup();
 }
 
 void PortBox::showPopup()
 {
     emit aboutToShowPorts();
     QComboBox::showPopup();
+}
+
+void PortBox::paintEvent(QPaintEvent * /*event*/)
+{
+    // Ports of one device differ at the end of their names, so a long name loses its middle.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                QStyle::SC_ComboBoxEditField, this);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideMiddle,
+                                                  field.width() - kTextMargins);
+
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void PortBox::wheelEvent(QWheelEvent *event)

@@ -18,11 +18,12 @@ public:
     void showPopup() override;
 
 signals:
-    /// The last moment to bring the list up to date.
+    /// The user is about to see the list, which may still be brought up to date.
     void aboutToShowPorts();
     void portChosen(const MidiPort &port);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:

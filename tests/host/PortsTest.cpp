@@ -133,7 +133,7 @@ TEST_F(Ports, AConsoleIsFoundAgainWhenItIsPluggedBackInElsewhere)
 
     desk.reset();
     ASSERT_TRUE(shows("onlineState", "Offline"));
-    EXPECT_EQ(shownPorts(), "Missing: Desk/Missing: Desk");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPorts() == "Missing: Desk/Missing: Desk"; }));
 
     const Desk keyboard("Keyboard");
     desk = std::make_unique<Desk>("Desk");
@@ -148,8 +148,8 @@ TEST_F(Ports, OpenPortsOutliveTheComingOfOthers)
     ASSERT_TRUE(comesOnline());
 
     const Desk keyboard("Keyboard");
-    m_window->rescanPorts();
-    EXPECT_GE(box(eMidiInput).findText("Keyboard"), 0);
+    emit box(eMidiInput).aboutToShowPorts();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box(eMidiInput).findText("Keyboard") >= 0; }));
 
     desk.blocksToTake = 1'000'000;
     recallToConsole(QMessageBox::Ok);
