@@ -49,10 +49,10 @@ void PortBox::paintEvent(QPaintEvent * /*event*/)
     // Ports of one device differ at the end of their names, so a long name loses its middle.
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                QStyle::SC_ComboBoxEditField, this);
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideMiddle,
-                                                  field.width() - kTextMargins);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText =
+        fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width() - kTextMargins);
 
     QStylePainter painter(this);
     painter.setPen(palette().color(QPalette::ButtonText));
