@@ -4,12 +4,14 @@
 #include "host/CommandLine.h"
 #include "host/HostWindow.h"
 #include "host/MidiPorts.h"
+#include "simulator/Simulator.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,6 +31,7 @@ int fail(const QString &sentence, int status = EXIT_FAILURE)
 
 QString portListing()
 {
+    const Console::Simulator simulator;
     const MidiPorts ports;
     QString text;
     for (const EMidiDirection direction : {eMidiInput, eMidiOutput}) {
@@ -81,6 +84,10 @@ int runEditor(int argc, char *argv[])
     int programNameOnly = 1;
     const std::unique_ptr<QApplication> application = makeApplication(programNameOnly, argv);
     Theme::apply();
+
+    std::optional<Console::Simulator> simulator;
+    if (!commandLine.options.offline)
+        simulator.emplace();
 
     HostWindow window(QCoreApplication::applicationDirPath() + u'/'
                       + QStringLiteral(CORVEX2_COMPONENT_FILE));

@@ -2,6 +2,7 @@
 
 #include "host/CommandLine.h"
 #include "interfaces/EditorSettings.h"
+#include "simulator/Simulator.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ constexpr SettingsKeys kRemembered[] = {
     {.id = "host/inputId", .name = "host/inputName"},
     {.id = "host/outputId", .name = "host/outputName"},
 };
-
-MidiPort rememberedPort(EMidiDirection direction)
-{
-    const QSettings settings = editorSettings();
-    return {QUuid::fromString(settings.value(kRemembered[direction].id).toString()),
-            settings.value(kRemembered[direction].name).toString()};
-}
 
 } // namespace
 
@@ -68,6 +62,15 @@ bool PortChoice::followByName()
         }
     }
     return changed;
+}
+
+MidiPort PortChoice::rememberedPort(EMidiDirection direction) const
+{
+    const QSettings settings = editorSettings();
+    if (!settings.contains(kRemembered[direction].id))
+        return listedPort(direction, Console::Simulator::kPortName);
+    return {QUuid::fromString(settings.value(kRemembered[direction].id).toString()),
+            settings.value(kRemembered[direction].name).toString()};
 }
 
 MidiPort PortChoice::listedPort(EMidiDirection direction, const QString &name) const

@@ -15,8 +15,8 @@ class PortChoice
 public:
     explicit PortChoice(const MidiPorts &ports) : m_ports(ports) {}
 
-    /// Takes the ports that the options name, else the remembered ones. False, with a sentence,
-    /// when a name is unknown.
+    /// Takes the ports that the options name, else the remembered ones, else the simulated
+    /// console's. False, with a sentence, when a name is unknown.
     bool start(const StartOptions &options, QString *error);
 
     /// Chooses a port, and remembers it for the next start.
@@ -29,6 +29,7 @@ public:
     const MidiPort &port(EMidiDirection direction) const { return m_chosen[direction]; }
 
 private:
+    MidiPort rememberedPort(EMidiDirection direction) const;
     MidiPort listedPort(EMidiDirection direction, const QString &name) const;
 
     const MidiPorts &m_ports;

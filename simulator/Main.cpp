@@ -2,9 +2,20 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+constexpr int kInterruptCheckMs = 200;
+
+std::atomic<bool> interrupted = false;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -21,6 +32,16 @@ int main(int argc, char *argv[])
         std::fputs("corvex2-simulator: It takes no arguments.\n", stderr);
         return EXIT_FAILURE;
     }
+
+    // A JACK server can stall on ports that vanish without being closed.
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { interrupted = true; });
+    QTimer interruptCheck;
+    interruptCheck.callOnTimeout([] {
+        if (interrupted)
+            QCoreApplication::quit();
+    });
+    interruptCheck.start(kInterruptCheckMs);
 
     const Console::Simulator simulator(Console::Simulator::Ports::Virtual);
     if (!simulator.hasPorts()) {

@@ -7,7 +7,9 @@
 #include "memapi/TMemLock.h"
 #include "memapi/TResponseHandler.h"
 
+#include <QDeadlineTimer>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <utility>
 
@@ -210,14 +212,29 @@ HRESULT ConsoleLink::totalRecall(bool toConsole, IMPClientProgressHandler *progr
     }
 
     const HRESULT result = toConsole ? recall->toConsole() : recall->fromConsole();
-
-    const TMemLock lock(&m_memory);
-    m_recall = nullptr;
-    if (result == S_OK) {
+    {
+        const TMemLock lock(&m_memory);
+        m_recall = nullptr;
+        if (result != S_OK)
+            return result;
         for (const Address address : recall->overtaken)
             transmit(address);
     }
-    return result;
+    return awaitChanges();
+}
+
+HRESULT ConsoleLink::awaitChanges()
+{
+    // A user who goes on dragging keeps the queue busy for ever, and that is no failure.
+    for (const QDeadlineTimer deadline(kHelloInterval * (kSilentIntervals + 2));;
+         QThread::msleep(2)) {
+        const TMemLock lock(&m_memory);
+        if (!m_memory.isFullyOnline())
+            return kConsoleSilent;
+        sendChanges();
+        if (!m_changes.timeToWait() || deadline.hasExpired())
+            return S_OK;
+    }
 }
 
 void ConsoleLink::cancelRecall()

@@ -52,6 +52,7 @@ private:
     void take(const Protocol::Readings &readings);
     void send(Protocol::Body body);
     void sendChanges();
+    HRESULT awaitChanges();
 
     ParameterMemory &m_memory;
     StreamHub &m_streams;

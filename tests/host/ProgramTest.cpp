@@ -43,7 +43,7 @@ TEST(Program, AnswersQuestionsWithoutADisplay)
     constexpr std::pair<const char *, const char *> kQuestions[] = {
         {"--help", "--midi-in <NAME>"},
         {"--version", "corvex2-editor 1."},
-        {"--list-ports", "MIDI outputs:"},
+        {"--list-ports", "MIDI outputs:\n  Simulated console\n"},
     };
     for (const auto &[option, answer] : kQuestions) {
         const Outcome outcome = run({option}, Display::None);

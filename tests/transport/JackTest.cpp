@@ -1,15 +1,11 @@
 #include "platform/midi/MidiDevice.h"
+#include "tests/support/jack/JackServer.h"
 #include "tests/transport/Connection.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <sys/prctl.h>
 
 #include <csignal>
 
@@ -20,32 +16,12 @@ constexpr int kPatienceMs = 20'000;
 class Jack : public testing::Test
 {
 protected:
-    Jack() { qputenv("JACK_DEFAULT_SERVER", name.toUtf8()); }
-
-    ~Jack() override
-    {
-        stopServer();
-        echo.reset();
-        // A server that stops under its clients leaves their semaphores behind.
-        QDir shared("/dev/shm");
-        const QStringList leftovers = shared.entryList({"jack_sem.*_" + name + "_*"});
-        for (const QString &file : leftovers)
-            shared.remove(file);
-    }
+    ~Jack() override { server.stop(); }
 
     void startServer()
     {
-        // Synchronous and patient, so that a busy machine delays a cycle instead of skipping it.
-        server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        server.start("jackd", {"-n", name, "-r", "-S", "-t", "5000", "-d", "dummy"});
-        ASSERT_TRUE(server.waitForStarted());
+        ASSERT_TRUE(server.start());
         ASSERT_TRUE(QTest::qWaitFor([this] { return plugInEcho(); }, kPatienceMs));
-    }
-
-    void stopServer()
-    {
-        server.terminate();
-        server.waitForFinished(kPatienceMs);
     }
 
     bool plugInEcho()
@@ -83,8 +59,7 @@ protected:
         return false;
     }
 
-    const QString name = QString("corvex2-test-%1").arg(QCoreApplication::applicationPid());
-    QProcess server;
+    JackServer server;
     std::atomic<MidiDevice *> running = nullptr;
     std::unique_ptr<MidiDevice> echo;
 };
@@ -136,7 +111,7 @@ TEST_F(Jack, CarriesMessagesAndReportsPortsThatGo)
     kill(pid_t(server.processId()), SIGCONT);
 
     ASSERT_NO_FATAL_FAILURE(openEcho(link));
-    stopServer();
+    server.stop();
     EXPECT_TRUE(sendingFails(link));
     EXPECT_EQ(Connection().transport->numberOfOutputs(), 0);
 }
