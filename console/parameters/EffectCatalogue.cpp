@@ -52,13 +52,51 @@ constexpr ValueForm tenths(int maximum, int initial)
     return {.maximum = maximum, .initial = initial, .origin = 0.1, .step = 0.1, .decimals = 1};
 }
 
+constexpr ValueForm aroundZero(int reach, int initial, const char *unit)
+{
+    return {.maximum = 2 * reach, .initial = reach + initial, .origin = double(-reach), .unit = unit};
+}
+
+constexpr ValueForm feedback(int initial)
+{
+    return aroundZero(99, initial, " %");
+}
+
+constexpr ValueForm semitones(int initial)
+{
+    return aroundZero(24, initial, "st");
+}
+
+constexpr ValueForm cents(int initial)
+{
+    return aroundZero(50, initial, "ct");
+}
+
+/// The value of a geometric form that comes first at or above `number`.
+constexpr ValueForm startingNear(ValueForm form, double number)
+{
+    form.initial = 0;
+    for (double shown = form.origin; shown < number && form.initial < form.maximum;
+         shown *= form.step)
+        ++form.initial;
+    return form;
+}
+
+constexpr ValueForm rate(double hertz)
+{
+    return startingNear(geometric(0.05, 1.0691, 100, 0, "Hz"), hertz);
+}
+
 constexpr double kSixthOctave = 1.122018;
 constexpr ValueForm kShortDelay = {.maximum = 1250, .step = 0.1, .decimals = 1, .unit = "ms"};
-constexpr ValueForm kFeedback = {.maximum = 198, .initial = 129, .origin = -99, .unit = " %"};
-constexpr ValueForm kRate = geometric(0.05, 1.0691, 100, 45, "Hz");
 constexpr ValueForm kWave = choiceOf("SINE;TRI");
-constexpr ValueForm kSemitones = {.maximum = 48, .initial = 24, .origin = -24};
-constexpr ValueForm kCents = {.maximum = 100, .initial = 50, .origin = -50};
+constexpr ValueForm kNote = choiceOf("1/16;1/8;1/8.;1/4;1/4.;1/2;1/1").startingAt(3);
+constexpr ValueForm kHighPass = frequency(4);
+constexpr ValueForm kLowPass = frequency(112);
+constexpr ValueForm kLevel = decibels(-12, 12);
+constexpr ValueForm kPhase = {.maximum = 36, .initial = 18, .step = 5, .unit = " \u00B0"};
+constexpr ValueForm kFilterKind = choiceOf("LPF;HPF;BPF");
+constexpr ValueForm kResonance = upTo(20).startingAt(6);
 constexpr ValueForm kGain = decibels(-18, 18);
 constexpr ValueForm kQ = geometric(0.5, 1.035265, 100, 20, "");
 constexpr ValueForm kOn = kSwitch.startingAt(1);
@@ -69,71 +107,232 @@ constexpr ValueForm kRatio = geometric(1, 1.0617459, 50, 23, ":1");
 constexpr ValueForm kKnee = choiceOf("SOFT;MEDIUM;HARD").startingAt(1);
 constexpr ValueForm kDeck = choiceOf("Swiss 70;Swiss 78;Swiss 85;America 70");
 
-constexpr EffectParameter kReverb[] = {
-    {"TIME", geometric(0.3, 1.069, 69, 31, " s")},
-    {"INI DLY", kShortDelay.startingAt(200)},
-    {"HI RATIO", tenths(9, 6)},
+// Types of one family share their parameters, and differ in the values that they start with.
+
+// The reverb graph relies on the order and the ranges of these ten.
+template<int timeMs, int delayMs, int size, int highTenths>
+constexpr EffectParameter kReverb[10] = {
+    {"TIME", startingNear(geometric(0.3, 1.069, 69, 0, " s"), timeMs / 1000.0)},
+    {"INI DLY", kShortDelay.startingAt(delayMs * 10)},
+    {"HI RATIO", tenths(9, highTenths - 1)},
     {"LO RATIO", tenths(13, 9)},
     {"DIFF", upTo(10).startingAt(8)},
-    {"SIZE", upTo(31).startingAt(20)},
+    {"SIZE", upTo(31).startingAt(size)},
     {"DECAY", upTo(63).startingAt(32)},
     {"LO FREQ", geometric(22.387, kSixthOctave, 58, 31, "Hz")},
     {"HPF", geometric(19.953, kSixthOctave, 52, 0, "Hz")},
     {"LPF", geometric(1000, kSixthOctave, 26, 20, "Hz")},
 };
 
-constexpr EffectParameter kReflections[] = {
-    {"PATTERN", choiceOf("HALL;RANDOM;REVERSE;PLATE")},
-    {"SIZE", tenths(199, 29)},
+template<int pattern, int sizeTenths>
+constexpr EffectParameter kReflections[7] = {
+    {"PATTERN", choiceOf("HALL;RANDOM;GATE;REVERSE;ROOM").startingAt(pattern)},
+    {"SIZE", tenths(199, sizeTenths - 1)},
     {"LIVENESS", upTo(10).startingAt(5)},
     {"INI DLY", kShortDelay.startingAt(50)},
     {"DENSITY", percent(80)},
-    {"HPF", frequency(4)},
-    {"LPF", frequency(112)},
+    {"HPF", kHighPass},
+    {"LPF", kLowPass},
 };
 
-constexpr EffectParameter kDelay[] = {
-    {"DELAY L", milliseconds(0, 1350, 250)},
-    {"DELAY R", milliseconds(0, 1350, 375)},
-    {"FEEDBK", kFeedback},
+template<int longestMs, int delayMs, int feedbackPercent>
+constexpr EffectParameter kMonoDelay[7] = {
+    {"DELAY", milliseconds(0, longestMs, delayMs)},
+    {"FEEDBACK", feedback(feedbackPercent)},
     {"HI RATIO", tenths(9, 7)},
-    {"HPF", frequency(4)},
-    {"LPF", frequency(112)},
+    {"HPF", kHighPass},
+    {"LPF", kLowPass},
     {"SYNC", kSwitch},
-    {"NOTE", choiceOf("1/16;1/8;1/8.;1/4;1/4.;1/2;1/1").startingAt(3)},
+    {"NOTE", kNote},
 };
 
-constexpr EffectParameter kModulation[] = {
-    {"RATE", kRate},       {"DEPTH", percent(50)}, {"DELAY", kShortDelay.startingAt(80)},
-    {"FEEDBK", kFeedback}, {"WAVE", kWave},        {"SYNC", kSwitch},
+template<int leftMs, int rightMs, int crossPercent>
+constexpr EffectParameter kStereoDelay[11] = {
+    {"DELAY L", milliseconds(0, 1350, leftMs)},
+    {"DELAY R", milliseconds(0, 1350, rightMs)},
+    {"FEEDBK L", feedback(crossPercent > 0 ? 0 : 30)},
+    {"FEEDBK R", feedback(crossPercent > 0 ? 0 : 30)},
+    {"CROSS FB", feedback(crossPercent)},
+    {"HI RATIO", tenths(9, 7)},
+    {"HPF", kHighPass},
+    {"LPF", kLowPass},
+    {"SYNC", kSwitch},
+    {"NOTE L", kNote.startingAt(1)},
+    {"NOTE R", kNote.startingAt(2)},
 };
 
-constexpr EffectParameter kPitch[] = {
-    {"PITCH 1", kSemitones}, {"FINE 1", kCents}, {"DELAY 1", kShortDelay},
-    {"PITCH 2", kSemitones}, {"FINE 2", kCents}, {"DELAY 2", kShortDelay},
+constexpr EffectParameter kDriftDelay[] = {
+    {"DELAY", milliseconds(0, 2700, 375)},
+    {"FEEDBACK", feedback(35)},
+    {"RATE", rate(0.4)},
+    {"DEPTH", percent(30)},
+    {"WAVE", kWave},
+    {"HPF", kHighPass},
+    {"LPF", kLowPass},
+    {},
+    {"SYNC", kSwitch},
+    {"NOTE", kNote},
 };
 
-constexpr EffectParameter kFilter[] = {
-    {"TYPE", choiceOf("LPF;HPF;BPF")}, {"FREQ", frequency(72)},
-    {"RESO", upTo(20).startingAt(6)},  {"DEPTH", percent(50)},
-    {"LEVEL", decibels(-12, 12)},
+constexpr EffectParameter kTapeEcho[] = {
+    {"DELAY", milliseconds(40, 1350, 320)},
+    {"FEEDBACK", percent(40)},
+    {"DRIVE", percent(25)},
+    {"WOW", percent(20)},
+    {"FLUTTER", percent(10)},
+    {"BASS", kLevel},
+    {"TREBLE", decibels(-12, 12, -3)},
+    {},
+    {"SYNC", kSwitch},
+    {"NOTE", kNote},
 };
 
-constexpr EffectParameter kDrive[] = {
-    {"DRIVE", percent(40)},       {"BASS", kGain}, {"MIDDLE", kGain}, {"TREBLE", kGain},
-    {"LEVEL", decibels(-12, 12)},
+constexpr EffectParameter kDuckingDelay[] = {
+    {"DELAY", milliseconds(0, 2700, 500)},
+    {"FEEDBACK", feedback(35)},
+    {"THRESH", kThreshold},
+    {"DUCKING", decibels(-40, 0, -12)},
+    {"ATTACK", kAttack},
+    {"RELEASE", kRelease},
+    {"SYNC", kSwitch},
+    {"NOTE", kNote},
+};
+
+template<int rateCentihertz, int delayMs, int feedbackPercent>
+constexpr EffectParameter kSweptDelay[8] = {
+    {"RATE", rate(rateCentihertz / 100.0)},
+    {"DEPTH", percent(50)},
+    {"DELAY", kShortDelay.startingAt(delayMs * 10)},
+    {"FEEDBACK", feedback(feedbackPercent)},
+    {"WAVE", kWave},
+    {"PHASE", kPhase},
+    {"SYNC", kSwitch},
+    {"NOTE", kNote},
+};
+
+template<int stages, int phaseDegrees>
+constexpr EffectParameter kPhaser[8] = {
+    {"RATE", rate(0.3)},
+    {"DEPTH", percent(70)},
+    {"CENTRE", frequency(68)},
+    {"FEEDBACK", feedback(40)},
+    {"STAGES", choiceOf("2;4;6;8;10;12;14;16").startingAt(stages / 2 - 1)},
+    {"PHASE", kPhase.startingAt(phaseDegrees / 5)},
+    {"SYNC", kSwitch},
+    {"NOTE", kNote},
+};
+
+template<int rateHertz, int depthPercent, int phaseDegrees>
+constexpr EffectParameter kOscillator[6] = {
+    {"RATE", rate(rateHertz)},
+    {"DEPTH", percent(depthPercent)},
+    {"WAVE", choiceOf("SINE;TRI;SQUARE")},
+    {"PHASE", kPhase.startingAt(phaseDegrees / 5)},
+    {"SYNC", kSwitch},
+    {"NOTE", kNote},
+};
+
+template<int first, int second, int detuneCents, int delayMs>
+constexpr EffectParameter kPitch[8] = {
+    {"PITCH 1", semitones(first)},
+    {"FINE 1", cents(detuneCents)},
+    {"DELAY 1", kShortDelay.startingAt(delayMs * 10)},
+    {"LEVEL 1", kLevel},
+    {"PITCH 2", semitones(second)},
+    {"FINE 2", cents(-detuneCents)},
+    {"DELAY 2", kShortDelay.startingAt(delayMs * 15)},
+    {"LEVEL 2", kLevel},
+};
+
+constexpr EffectParameter kRotor[] = {
+    {"ROTATE", kOn},
+    {"SPEED", choiceOf("SLOW;FAST")},
+    {"SLOW", rate(0.8)},
+    {"FAST", rate(6.5)},
+    {"ACCEL", upTo(10).startingAt(5)},
+    {"DRIVE", percent(20)},
+    {"HORN", kLevel},
+    {"DRUM", kLevel},
+};
+
+constexpr EffectParameter kRingModulator[] = {
+    {"CARRIER", frequency(56)}, {"RATE", rate(1)}, {"DEPTH", percent(0)}, {"WAVE", kWave},
+};
+
+constexpr EffectParameter kSweptFilter[] = {
+    {"TYPE", kFilterKind},  {"FREQ", frequency(72)}, {"RESO", kResonance}, {"RATE", rate(0.5)},
+    {"DEPTH", percent(50)}, {"LEVEL", kLevel},       {"SYNC", kSwitch},    {"NOTE", kNote},
+};
+
+template<int kind>
+constexpr EffectParameter kEnvelopeFilter[8] = {
+    {"TYPE", kFilterKind.startingAt(kind)},
+    {"FREQ", frequency(60)},
+    {"RESO", kResonance},
+    {"SENSE", percent(50)},
+    {"DIRECTION", choiceOf("UP;DOWN")},
+    {"ATTACK", kAttack},
+    {"RELEASE", kRelease},
+    {"LEVEL", kLevel},
+};
+
+constexpr EffectParameter kBandFilter[] = {
+    {"HPF", frequency(52)},
+    {"LPF", frequency(92)},
+    {"SLOPE", choiceOf("12dB;24dB;48dB").startingAt(1)},
+    {"RESO", kResonance},
+    {"LEVEL", kLevel},
+};
+
+template<int drivePercent>
+constexpr EffectParameter kDrive[5] = {
+    {"DRIVE", percent(drivePercent)},
+    {"BASS", kGain},
+    {"MIDDLE", kGain},
+    {"TREBLE", kGain},
+    {"LEVEL", kLevel},
+};
+
+constexpr EffectParameter kCabinet[] = {
+    {"CABINET", choiceOf("1x12;2x12;4x10;4x12;1x15").startingAt(1)},
+    {"MIC", choiceOf("CENTRE;EDGE;ROOM")},
+    {"DRIVE", percent(20)},
+    {"BASS", kGain},
+    {"MIDDLE", kGain},
+    {"TREBLE", kGain},
+    {"LEVEL", kLevel},
+};
+
+template<int frequencyValue>
+constexpr EffectParameter kHarmonics[4] = {
+    {"FREQ", frequency(frequencyValue)},
+    {"DRIVE", percent(30)},
+    {"AMOUNT", percent(25)},
+    {"LEVEL", kLevel},
+};
+
+constexpr EffectParameter kWidener[] = {
+    {"WIDTH", {.maximum = 200, .initial = 140, .unit = " %"}},
+    {"MONO LO", frequency(36)},
+    {"DELAY", kShortDelay},
+    {"LEVEL", kLevel},
+};
+
+constexpr EffectParameter kTransients[] = {
+    {"ATTACK", kLevel}, {"SUSTAIN", kLevel}, {"SPEED", choiceOf("SLOW;FAST")}, {"OUTPUT", kGain},
 };
 
 constexpr EffectParameter kFreeze[] = {
     {"REC MODE", choiceOf("MANUAL;INPUT")}, {"TRIGGER", kThreshold},
     {"PLAY", choiceOf("MOMENT;LOOP")},      {"START", milliseconds(0, 5000, 0)},
-    {"END", milliseconds(0, 5000, 5000)},   {"PITCH", kSemitones},
+    {"END", milliseconds(0, 5000, 5000)},   {"PITCH", semitones(0)},
 };
 
 // A row of the page for each band; the last three parameters are the solo keys.
-constexpr EffectParameter kMultiband[] = {
+template<int ratio>
+constexpr EffectParameter kMultiband[32] = {
     {"L THRESH", kThreshold},
-    {"L RATIO", kRatio},
+    {"L RATIO", startingNear(kRatio, ratio)},
     {"L ATTACK", kAttack},
     {"L REL", kRelease},
     {"L GAIN", kGain},
@@ -141,7 +340,7 @@ constexpr EffectParameter kMultiband[] = {
     {},
     {},
     {"M THRESH", kThreshold},
-    {"M RATIO", kRatio},
+    {"M RATIO", startingNear(kRatio, ratio)},
     {"M ATTACK", kAttack},
     {"M REL", kRelease},
     {"M GAIN", kGain},
@@ -149,7 +348,7 @@ constexpr EffectParameter kMultiband[] = {
     {},
     {},
     {"H THRESH", kThreshold},
-    {"H RATIO", kRatio},
+    {"H RATIO", startingNear(kRatio, ratio)},
     {"H ATTACK", kAttack},
     {"H REL", kRelease},
     {"H GAIN", kGain},
@@ -224,7 +423,7 @@ constexpr EffectParameter kEqualizer[] = {
 };
 
 constexpr EffectParameter kDeEsser[] = {
-    {"THRESH 1", kThreshold}, {"FREQ 1", frequency(104)}, {"Q 1", kQ},
+    {"THRESH 1", kThreshold}, {"FREQ 1", frequency(104)}, {"Q 1", kQ}, {},
     {"THRESH 2", kThreshold}, {"FREQ 2", frequency(104)}, {"Q 2", kQ},
 };
 
@@ -232,68 +431,68 @@ constexpr const char *kMonoIn = "MONO IN";
 
 // Sessions and the console know a type by its place here.
 constexpr EffectType kTypes[] = {
-    {"Hall", kReverb, 0, kMonoIn},
-    {"Room", kReverb, 0, kMonoIn},
-    {"Stage", kReverb, 0, kMonoIn},
-    {"Plate", kReverb, 0, kMonoIn},
-    {"Reflections", kReflections, 0, kMonoIn},
-    {"Gated Room", kReflections, 0, kMonoIn},
-    {"Backwards", kReflections, 0, kMonoIn},
-    {"Slap Delay", kDelay, kHasTempo, kMonoIn},
-    {"Twin Delay", kDelay, kHasTempo},
-    {"Drift Delay", kDelay, kHasTempo, kMonoIn},
-    {"Ping Pong", kDelay, kHasTempo, kMonoIn}, // 10
-    {"Tape Echo", kDelay, kHasTempo},
-    {"Long Echo", kDelay, kHasTempo},
-    {"Chorus", kModulation, kHasTempo},
-    {"Flanger", kModulation, kHasTempo},
-    {"Ensemble", kModulation, kHasTempo},
-    {"Phaser", kModulation, kHasTempo},
-    {"Panner", kModulation, kHasTempo},
-    {"Tremolo", kModulation, kHasTempo},
-    {"Vibrato", kModulation, kHasTempo},
-    {"Pitch", kPitch}, // 20
-    {"Detune", kPitch},
-    {"Octaver", kPitch, 0, kMonoIn},
-    {"Rotor", kModulation, 0, kMonoIn},
-    {"Ring Mod", kModulation},
-    {"Sweep", kFilter, kHasTempo},
-    {"Envelope", kFilter},
-    {"Wah", kFilter},
-    {"Overdrive", kDrive, 0, kMonoIn},
-    {"Fuzz", kDrive, 0, kMonoIn},
-    {"Cabinet", kDrive, 0, kMonoIn}, // 30
-    {"Exciter", kDrive},
-    {"Chamber", kReverb},
-    {"Cathedral", kReverb},
-    {"Arena", kReverb},
-    {"Club", kReverb},
-    {"Booth", kReverb},
-    {"Spring", kReverb, 0, kMonoIn},
-    {"Vocal Plate", kReverb},
-    {"Drum Plate", kReverb},
-    {"Ambience", kReflections}, // 40
-    {"Doubler", kPitch},
-    {"Widener", kModulation},
-    {"Band Filter", kFilter},
+    {"Hall", kReverb<2300, 20, 20, 7>, 0, kMonoIn},
+    {"Room", kReverb<900, 8, 10, 6>, 0, kMonoIn},
+    {"Stage", kReverb<1600, 14, 16, 8>, 0, kMonoIn},
+    {"Plate", kReverb<1800, 10, 14, 9>, 0, kMonoIn},
+    {"Reflections", kReflections<0, 30>, 0, kMonoIn},
+    {"Gated Room", kReflections<2, 22>, 0, kMonoIn},
+    {"Backwards", kReflections<3, 40>, 0, kMonoIn},
+    {"Slap Delay", kMonoDelay<500, 110, 0>, kHasTempo, kMonoIn},
+    {"Twin Delay", kStereoDelay<250, 375, 0>, kHasTempo},
+    {"Drift Delay", kDriftDelay, kHasTempo, kMonoIn},
+    {"Ping Pong", kStereoDelay<375, 375, 45>, kHasTempo, kMonoIn}, // 10
+    {"Tape Echo", kTapeEcho, kHasTempo},
+    {"Long Echo", kMonoDelay<5400, 1000, 40>, kHasTempo, kMonoIn},
+    {"Chorus", kSweptDelay<80, 12, 0>, kHasTempo},
+    {"Flanger", kSweptDelay<20, 2, 60>, kHasTempo},
+    {"Ensemble", kSweptDelay<50, 20, 0>, kHasTempo},
+    {"Phaser", kPhaser<4, 0>, kHasTempo},
+    {"Panner", kOscillator<1, 100, 180>, kHasTempo},
+    {"Tremolo", kOscillator<5, 60, 0>, kHasTempo},
+    {"Vibrato", kOscillator<6, 20, 0>, kHasTempo},
+    {"Pitch", kPitch<4, 7, 0, 0>}, // 20
+    {"Detune", kPitch<0, 0, 9, 6>},
+    {"Octaver", kPitch<-12, 12, 0, 0>, 0, kMonoIn},
+    {"Rotor", kRotor, 0, kMonoIn},
+    {"Ring Mod", kRingModulator},
+    {"Sweep", kSweptFilter, kHasTempo},
+    {"Envelope", kEnvelopeFilter<0>},
+    {"Wah", kEnvelopeFilter<2>},
+    {"Overdrive", kDrive<45>, 0, kMonoIn},
+    {"Fuzz", kDrive<85>, 0, kMonoIn},
+    {"Cabinet", kCabinet, 0, kMonoIn}, // 30
+    {"Exciter", kHarmonics<96>},
+    {"Chamber", kReverb<1400, 12, 13, 7>},
+    {"Cathedral", kReverb<6000, 45, 31, 5>},
+    {"Arena", kReverb<4000, 70, 29, 4>},
+    {"Club", kReverb<1100, 10, 12, 5>},
+    {"Booth", kReverb<400, 2, 3, 6>},
+    {"Spring", kReverb<2000, 30, 8, 4>, 0, kMonoIn},
+    {"Vocal Plate", kReverb<2000, 40, 16, 8>},
+    {"Drum Plate", kReverb<1200, 5, 12, 9>},
+    {"Ambience", kReflections<4, 12>}, // 40
+    {"Doubler", kPitch<0, 0, 5, 22>},
+    {"Widener", kWidener},
+    {"Band Filter", kBandFilter},
     {"Freeze", kFreeze, kHasFreeze, kMonoIn},
-    {"3-Band Comp", kMultiband, kHasSolo | kHasGainReduction},
-    {"3-Band Limit", kMultiband, kHasSolo | kHasGainReduction},
-    {"Leveller", kStereoCompressor, kHasGainReduction},
-    {"Bus Comp", kStereoCompressor, kHasGainReduction},
+    {"3-Band Comp", kMultiband<3>, kHasSolo | kHasGainReduction},
+    {"3-Band Limit", kMultiband<20>, kHasSolo | kHasGainReduction},
+    {"Ducking Delay", kDuckingDelay, kHasTempo},
+    {"Transients", kTransients},
     {"Klamp436s", kStereoLimiter, 0, "STEREO", "KLAMP436S"},
     {"Klamp470", kDualCompressor, 0, "DUAL MONO", "KLAMP470"}, // 50
     {"Klamp470s", kStereoCompressor, 0, "STEREO", "KLAMP470S"},
-    {"Peak Limit", kStereoLimiter, kHasGainReduction},
+    {"Bass Lift", kHarmonics<32>},
     {"Spoolet", kTapeDeck, 0, "STEREO", "SPOOLET"},
-    {"Saturator", kDrive},
-    {"Warmth", kDrive},
+    {"Saturator", kDrive<30>},
+    {"Warmth", kDrive<15>},
     {"6-Band EQ", kEqualizer, kHasEqualizer},
-    {"Wide Hall", kReverb},
-    {"Wide Room", kReverb},
-    {"Wide Plate", kReverb},
-    {"Deep Phaser", kModulation, kHasTempo}, // 60
-    {"Twin Phaser", kModulation, kHasTempo},
+    {"Wide Hall", kReverb<2800, 28, 25, 7>},
+    {"Wide Room", kReverb<1000, 10, 14, 6>},
+    {"Wide Plate", kReverb<2200, 15, 18, 9>},
+    {"Deep Phaser", kPhaser<12, 0>, kHasTempo}, // 60
+    {"Twin Phaser", kPhaser<6, 180>, kHasTempo},
     {"De-Esser", kDeEsser, kHasGainReduction, "DUAL MONO"},
 };
 
