@@ -59,7 +59,8 @@ void addMeter(QWidget *parent, const QString &name, QPoint position,
     meter->move(position);
     meter->setMeterSelector(selector);
     const bool reduction = meter->reductionMode();
-    meter->setMeterImage(ImageSource::pixmap(reduction ? Layout::kReductionBar : Layout::kLevelBar));
+    meter->setMeterImage(
+        ImageSource::pixmap(reduction ? Layout::kReductionBar : Layout::kLevelBar));
     meter->setMeterBgndImage(
         ImageSource::pixmap(reduction ? Layout::kReductionGround : Layout::kLevelGround));
     meter->setNamedAddress(address);

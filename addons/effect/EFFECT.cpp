@@ -137,7 +137,8 @@ HRESULT EFFECT::saveState(QVariant *state)
 
 HRESULT EFFECT::restoreState(const QVariant *state)
 {
-    if (const auto unit = state ? savedIndex(*state, Layout::kUnits) : std::nullopt; unit && m_locked)
+    if (const auto unit = state ? savedIndex(*state, Layout::kUnits) : std::nullopt;
+        unit && m_locked)
         selectUnit(*unit);
     return S_OK;
 }

@@ -89,7 +89,7 @@ void EFFECT::buildHead(QWidget *main)
 void EFFECT::buildGenericArea(QWidget *main)
 {
     m_genericArea = new CPanel(main, "dial_group_generic", kGenericArea);
-    m_genericArea->setFont(Theme::namedFont(Theme::kDotFont3, 9));
+    m_genericArea->setFont(Theme::namedFont(Theme::kDotFont3));
 
     const QPixmap strip = ImageSource::pixmap(kParameterKnob);
     for (int place = 0; place < kGenericDials; ++place) {
@@ -157,7 +157,8 @@ void EFFECT::buildButtons()
     connect(button("tap_tempo"), &COnOffButton::pressed, this, &EFFECT::tapTime);
     connect(button("recButton"), &COnOffButton::pressed, this, &EFFECT::FreezeRecEvent);
     connect(button("playButton"), &COnOffButton::pressed, this, [this] { FreezePlayEvent(true); });
-    connect(button("playButton"), &COnOffButton::released, this, [this] { FreezePlayEvent(false); });
+    connect(button("playButton"), &COnOffButton::released, this,
+            [this] { FreezePlayEvent(false); });
     connect(button("flat_btn"), &COnOffButton::clicked, this, &EFFECT::handle_EQ913doFlat);
 }
 

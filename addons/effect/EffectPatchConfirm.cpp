@@ -79,7 +79,8 @@ EffectPatchConfirm::Question EffectInPatchConfirm::question(const Change &change
 
 EffectPatchConfirm::Question EffectOutPatchConfirm::question(const Change &change) const
 {
-    QString text = tr("Change patch?\n[%1] : %2 -> %3\n\n").arg(change.label, change.from, change.to);
+    QString text =
+        tr("Change patch?\n[%1] : %2 -> %3\n\n").arg(change.label, change.from, change.to);
     const int existing = sourceOf(m_api, change.proposed);
     if (existing > 0) {
         text += tr("%1 is already patched to %2.\n\n")

@@ -54,7 +54,8 @@ constexpr ValueForm tenths(int maximum, int initial)
 
 constexpr ValueForm aroundZero(int reach, int initial, const char *unit)
 {
-    return {.maximum = 2 * reach, .initial = reach + initial, .origin = double(-reach), .unit = unit};
+    return {
+        .maximum = 2 * reach, .initial = reach + initial, .origin = double(-reach), .unit = unit};
 }
 
 constexpr ValueForm feedback(int initial)
@@ -256,7 +257,10 @@ constexpr EffectParameter kRotor[] = {
 };
 
 constexpr EffectParameter kRingModulator[] = {
-    {"CARRIER", frequency(56)}, {"RATE", rate(1)}, {"DEPTH", percent(0)}, {"WAVE", kWave},
+    {"CARRIER", frequency(56)},
+    {"RATE", rate(1)},
+    {"DEPTH", percent(0)},
+    {"WAVE", kWave},
 };
 
 constexpr EffectParameter kSweptFilter[] = {
@@ -319,7 +323,10 @@ constexpr EffectParameter kWidener[] = {
 };
 
 constexpr EffectParameter kTransients[] = {
-    {"ATTACK", kLevel}, {"SUSTAIN", kLevel}, {"SPEED", choiceOf("SLOW;FAST")}, {"OUTPUT", kGain},
+    {"ATTACK", kLevel},
+    {"SUSTAIN", kLevel},
+    {"SPEED", choiceOf("SLOW;FAST")},
+    {"OUTPUT", kGain},
 };
 
 constexpr EffectParameter kFreeze[] = {

@@ -99,10 +99,11 @@ void paintPictures(Art::Pictures &pictures)
     pictures.add(kBackground, Art::panel(kWindowSize, paintBackground));
 
     for (int unit = 0; unit < kUnits; ++unit) {
-        pictures.add(QString(kUnitStrip).arg(unit + 1),
-                     Art::buttonStrip(unitButton(unit).size(), {.text = QString::number(unit + 1),
-                                                                .tint = Theme::kWarning,
-                                                                .looks = looksOf(SwitchOrDisabled)}));
+        pictures.add(
+            QString(kUnitStrip).arg(unit + 1),
+            Art::buttonStrip(unitButton(unit).size(), {.text = QString::number(unit + 1),
+                                                       .tint = Theme::kWarning,
+                                                       .looks = looksOf(SwitchOrDisabled)}));
     }
     for (const Button &button : kButtons) {
         const bool inBand = button.geometry.y() == kCueButton.y();

@@ -5,8 +5,8 @@
 #include "artwork/theme/Style.h"
 #include "interfaces/IEditorExtensions.h"
 #include "memapi/TMemProxy.h"
-#include "memapi/TObserverProxy.h"
 #include "tests/support/Printers.h"
+#include "tests/support/host/ObserverCount.h"
 #include "tests/support/host/TestHost.h"
 
 #include <QDir>
@@ -18,27 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-/// How many connections there are from parameters to their observers.
-int observerCount(IMemAPI &api)
-{
-    struct Probe : QObject
-    {
-        using QObject::receivers;
-    };
-    int count = 0;
-    for (short element = 0; element < api.MAPI_elementCount(); ++element) {
-        for (short index = 0; index < api.MAPI_indexCount(element); ++index) {
-            for (short channel = 0; channel < api.MAPI_channelCount(element); ++channel) {
-                const quint32 key = TSingleBaseAddress(element, index, channel).key();
-                if (const QObject *observer = api.MAPI_findObserver(key))
-                    count += (observer->*&Probe::receivers)(
-                        SIGNAL(trigger(const quint8 *, int, quint32)));
-            }
-        }
-    }
-    return count;
-}
 
 QStringList unresolvedAddresses(const QWidget &window)
 {
