@@ -44,9 +44,8 @@ constexpr Connector kConnectors[] = {
 } // namespace
 
 SlotAtt::SlotAtt(QWidget *parent)
-    : CForm(parent, "SlotAtt"),
-      m_slotNameLabel(
-          addLabel(this, "slotNameLabel", Layout::kSlotName, kSlotNameColor, Theme::kWell)),
+    : CForm(parent, "SlotAtt"), m_slotNameLabel(addLabel(this, "slotNameLabel", Layout::kSlotName,
+                                                         kSlotNameColor, Theme::kWell)),
       m_cardNameLabel(addLabel(this, "cardNameLabel", Layout::kCardName, Qt::white, Theme::kField))
 {
     setFixedSize(Layout::kSlotPanel.size);

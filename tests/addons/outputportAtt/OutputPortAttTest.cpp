@@ -75,9 +75,9 @@ protected:
 TEST_F(OutputPorts, EachRowEditsItsOwnPort)
 {
     const std::pair<QString, int> rows[] = {
-        {"stereoOutAL", 0x00}, {"stereoOutBR", 0x03}, {"monitorC", 0x06},  {"cueL", 0x07},
-        {"mix1", 0x09},        {"mix24", 0x20},       {"matrix8", 0x28},   {"d2TrOut1L", 0x69},
-        {"d2TrOut3R", 0x6E},
+        {"stereoOutAL", 0x00}, {"stereoOutBR", 0x03}, {"monitorC", 0x06},
+        {"cueL", 0x07},        {"mix1", 0x09},        {"mix24", 0x20},
+        {"matrix8", 0x28},     {"d2TrOut1L", 0x69},   {"d2TrOut3R", 0x6E},
     };
     const auto edit = [this](const QString &phase, const QString &level, int port) {
         SCOPED_TRACE(qUtf8Printable(phase));
@@ -167,9 +167,10 @@ TEST_F(OutputPorts, APickThatIsRefusedOrUndoneIsTakenBack)
 TEST_F(OutputPorts, TheLabelFollowsTheNameOfItsPresentSourceOnly)
 {
     const std::pair<int, QString> sources[] = {
-        {24, "17kNameMixModule"},    {25, "00kNameMatrixModule"},  {36, "03kNameStereoOutModule"},
-        {92, "37kNameInputChannel"}, {93, "00kNameInputChannel"},  {149, "00kNameMixModule"},
-        {180, "07kNameMatrixModule"}, {181, "00kNameStereoOutModule"},
+        {24, "17kNameMixModule"},       {25, "00kNameMatrixModule"},
+        {36, "03kNameStereoOutModule"}, {92, "37kNameInputChannel"},
+        {93, "00kNameInputChannel"},    {149, "00kNameMixModule"},
+        {180, "07kNameMatrixModule"},   {181, "00kNameStereoOutModule"},
     };
     for (const auto &[source, channel] : sources) {
         SCOPED_TRACE(source);
