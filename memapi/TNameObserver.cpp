@@ -165,6 +165,9 @@ void TNameObserver::scheduleEmission()
 void TNameObserver::emitChanges()
 {
     m_emissionPending = false;
+    // The field may have been given another text since the observer let go of its name.
+    if (!connected)
+        return;
     doReloadValues();
     announce(m_valueCount < 2);
 }

@@ -95,6 +95,22 @@ TEST_F(NameObserverTest, AbortingRestoresTheNameUnlessTheObserverIsGone)
     EXPECT_EQ(edit.text(), "oops");
 }
 
+TEST_F(NameObserverTest, ANameOnItsWayIsDroppedWhenTheObserverDisconnects)
+{
+    model->store(kParameter, 0x4B49434B);
+    TNameObserver *observer = observe(edit, false);
+    observer->reloadValues();
+    observer->setNamedAddress({});
+    edit.setText("CUE");
+    model->settle();
+    EXPECT_EQ(edit.text(), "CUE");
+
+    observer->setNamedAddress(kName);
+    api->MAPI_bindProxy(observer, 0);
+    model->settle();
+    EXPECT_EQ(edit.text(), "KICK");
+}
+
 } // namespace
 
 #include "NameObserverTest.moc"
