@@ -3,6 +3,7 @@
 #include "addons/common/FormHelpers.h"
 #include "addons/outputportAtt/Layout.h"
 #include "addons/outputportAtt/PatchSources.h"
+#include "artwork/theme/Fonts.h"
 #include "artwork/theme/Theme.h"
 #include "widgets/controls/CPopup.h"
 #include "widgets/controls/CTextSlider.h"
@@ -24,6 +25,8 @@ CPopup *addPatchPopup(QWidget *parent, const QString &name, int y)
     setBackgroundColor(popup, Theme::kField);
     popup->setButtonTextColor(Qt::white);
     popup->setLabelSize({48, 16});
+    // In the window's own face the longest sources touch both edges of their cells.
+    popup->setFont(Theme::namedFont(Theme::kDotFont3));
     popup->setTableId(kSourceTable);
     return popup;
 }
