@@ -77,12 +77,13 @@ void EFFECT::buildHead(QWidget *main)
 
     m_typePopup = addPopup(main, "effect_type", kTypePopup.adjusted(4, 0, 0, 0), kTypeTable);
     m_typePopup->setColumnsCount(5);
+    m_typePopup->setGrouping(false);
     m_typePopup->setLabelSize(kTypePopup.size());
     m_typePopup->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_routing = addText(main, "effect_ioType", kRouting, Theme::kLegendDim);
+    m_routing = addText(main, "effect_ioType", kRouting.adjusted(0, 0, 0, -1), Theme::kLegendDim);
     m_routing->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_title = addText(main, "effect_name_display", kTitle.adjusted(4, 0, 0, 0), Theme::kTitle);
+    m_title = addText(main, "effect_name_display", kTitle.adjusted(4, 0, 0, -1), Theme::kTitle);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
