@@ -28,9 +28,8 @@ FIGURE(typeChanges)
     const auto *title = window->findChild<QLabel *>("effect_name_display");
 
     int missed = 0;
-    // Both rounds end on the same type, because each type has its own number of dials.
-    const auto change = [&](int times) {
-        for (int left = times - 1; left >= 0; --left) {
+    const auto changeTypes = [&] {
+        for (int left = kChanges - 1; left >= 0; --left) {
             const QString before = title->text();
             api.MAPI_changeEffectType(left % kTypes + 1, 0);
             missed += !QTest::qWaitFor([&] { return title->text() != before; });
@@ -39,17 +38,16 @@ FIGURE(typeChanges)
             window->show();
             TestHost::settle();
         }
-        // The history grows with every edit, up to a limit of its own.
-        api.MAPI_flushUndoBuffers();
         runEventLoop(300);
     };
 
-    change(2 * kTypes);
+    // The first round fills the undo history, which keeps the last 1,000 edits.
+    changeTypes();
     const double heap = heapKiB();
     const int observers = observerCount(api);
-    change(kChanges);
+    changeTypes();
 
-    report({.what = "Heap after 1,000 changes of the effect type, against before",
+    report({.what = "Heap after 1,000 changes of the effect type, with a full undo history",
             .unit = "KiB",
             .measured = heapKiB(),
             .floor = heap,
