@@ -7,6 +7,8 @@ include(GenerateExportHeader)
 # The build tree is laid out like the installed tree.
 set(CORVEX2_BIN_DIR "${PROJECT_BINARY_DIR}/bin")
 set(CORVEX2_PLUGIN_DIR "${CORVEX2_BIN_DIR}/Plugins")
+# The add-ons for the TAMREL editor, which the component must not find.
+set(CORVEX2_TAMREL_DIR "${CORVEX2_BIN_DIR}/Tamrel")
 set(CORVEX2_TEST_DIR "${PROJECT_BINARY_DIR}/tests/bin")
 set(CORVEX2_BENCHMARK_DIR "${PROJECT_BINARY_DIR}/benchmarks/bin")
 set(CORVEX2_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
