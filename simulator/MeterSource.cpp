@@ -39,6 +39,9 @@ constexpr double kSilence = -200;
 constexpr double kGateThreshold = -34;
 constexpr double kGateRange = 30;
 constexpr int kClipGroup = 24;
+constexpr double kLowReferenceLift = 10;
+constexpr double kVuAdjustStep = 0.25;
+constexpr char kVuAdjust[] = "kBackupEffect/kEffectVUAdjust";
 constexpr char kPeakHold[] = "kSetupMeterSetup/kMeterSetupPeakHold";
 
 /// A player: notes that strike and die away, within phrases that swell and fade.
@@ -205,11 +208,23 @@ void MeterSource::runEffect(int unit, const std::vector<double> &mixes)
         putNumbered("kMeterEffectRaw/kMeterFxInL", side, levelCode(in));
         putNumbered("kMeterEffectRaw/kMeterFxOutL", side, levelCode(out));
         putNumbered("kMeterEffectRaw/kMeterGR1", side, reductionCode(reduction));
-        putNumbered("kMeterEffectRaw/kMeterVU1", side, levelCode(out));
-        putNumbered("kMeterEffectRaw/kMeterVU3", side, levelCode(out - 6));
-        putNumbered("kMeterEffectRaw/kMeterVU5", side, levelCode(in));
+        for (int pair = 0; const double level : faceLevels(unit, type, in, out))
+            putNumbered("kMeterEffectRaw/kMeterVU1", 2 * pair++ + side, levelCode(level));
         putNumbered("kMeterEffectRaw/kMeterGR3", 0, reductionCode(reduction / 2));
     }
+}
+
+std::array<double, 3> MeterSource::faceLevels(int unit, const EffectType &type, double in,
+                                              double out)
+{
+    // A VU needle reads 0 at -6 dB; the lift moves that reference down.
+    if (qstrcmp(type.addOn, "SPOOLET") == 0) {
+        const double lift = kVuAdjustStep * setting(kVuAdjust, unit);
+        return {(setting("kBackupEffect/kEffectVUType", unit) ? in : out) + lift, out, in};
+    }
+    if (qstrcmp(type.addOn, "KLAMP436S") == 0)
+        return {out, out + kLowReferenceLift, in};
+    return {in, out, in};
 }
 
 std::vector<Reading> MeterSource::readings(Address stream)

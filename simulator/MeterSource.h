@@ -3,11 +3,14 @@
 #include "console/parameters/ConsoleState.h"
 #include "console/parameters/Reading.h"
 
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <vector>
 
 namespace Console {
+
+struct EffectType;
 
 /// Makes up what the console's streams show: a band playing on the patched inputs, taken through
 /// gates, compressors, faders and mutes; and a running time code. For one thread.
@@ -31,6 +34,8 @@ private:
     std::vector<double> runInputs();
     std::vector<double> runBuses(const Family &family, const std::vector<double> &feeds);
     void runEffect(int unit, const std::vector<double> &mixes);
+    /// The levels for the three pairs of meter streams that an add-on effect's face may show.
+    std::array<double, 3> faceLevels(int unit, const EffectType &type, double in, double out);
     Reading timeCode();
 
     Address addressOf(const char *name, int channel);

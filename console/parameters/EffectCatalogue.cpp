@@ -106,7 +106,7 @@ constexpr ValueForm kAttack = milliseconds(0, 120, 10);
 constexpr ValueForm kRelease = milliseconds(5, 1000, 120);
 constexpr ValueForm kRatio = geometric(1, 1.0617459, 50, 23, ":1");
 constexpr ValueForm kKnee = choiceOf("SOFT;MEDIUM;HARD").startingAt(1);
-constexpr ValueForm kDeck = choiceOf("Swiss 70;Swiss 78;Swiss 85;America 70");
+constexpr ValueForm kDeck = choiceOf("Swiss 70;Swiss 78;Swiss 85;America 70").startingAt(1);
 
 // Types of one family share their parameters, and differ in the values that they start with.
 
@@ -392,9 +392,9 @@ constexpr EffectParameter kDualCompressor[] = {
 };
 
 constexpr EffectParameter kTapeDeck[] = {
-    {"REC DECK", kDeck},           {"REC LVL", kGain},         {"REC HI", decibels(-6, 6)},
-    {"BIAS", decibels(-3, 3)},     {"PB DECK", kDeck},         {"PB LVL", kGain},
-    {"PB HI", decibels(-6, 6)},    {"PB LO", decibels(-6, 6)}, {"SPEED", choiceOf("15ips;30ips")},
+    {"A DECK", kDeck},           {"A LEVEL", kGain},         {"A HIGH", decibels(-6, 6)},
+    {"A BIAS", decibels(-3, 3)},     {"B DECK", kDeck},         {"B LEVEL", kGain},
+    {"B HIGH", decibels(-6, 6)},    {"B LOW", decibels(-6, 6)}, {"SPEED", choiceOf("15ips;30ips")},
     {"TAPE", choiceOf("OLD;NEW")}, {"MAKE UP", kSwitch},
 };
 

@@ -9,20 +9,20 @@ namespace Console {
 
 namespace {
 
-constexpr double kNeedleRange = 20;
+// The add-on effects print their scales for these spans. One table serves both kinds of meter.
+constexpr double kLevelSpan = 40;
+constexpr double kReductionSpan = 20;
 
 /// Evenly spaced in decibels, up to full scale.
 struct MeterScale
 {
     int id;
     int entries;
-    double span;
 };
 
 constexpr MeterScale kMeterScales[] = {
-    {.id = 1100, .entries = 40, .span = kNeedleRange}, {.id = 1101, .entries = 51, .span = 40},
-    {.id = 1110, .entries = 19, .span = 38},           {.id = 1120, .entries = 17, .span = 34},
-    {.id = 1121, .entries = 59, .span = 40},
+    {.id = 1100, .entries = 40}, {.id = 1101, .entries = 51}, {.id = 1110, .entries = 19},
+    {.id = 1120, .entries = 17}, {.id = 1121, .entries = 59},
 };
 
 } // namespace
@@ -43,7 +43,7 @@ int risingReductionCode(double decibelsOfReduction)
 {
     if (decibelsOfReduction <= 0)
         return 0;
-    return levelCode(std::min(decibelsOfReduction - kNeedleRange, 0.0));
+    return levelCode(std::min(decibelsOfReduction / kReductionSpan - 1, 0.0) * kLevelSpan);
 }
 
 std::span<const quint16> meterTable(int id)
@@ -52,7 +52,7 @@ std::span<const quint16> meterTable(int id)
         std::map<int, std::vector<quint16>> made;
         for (const MeterScale &scale : kMeterScales) {
             for (int below = scale.entries - 1; below >= 0; --below)
-                made[scale.id].push_back(quint16(levelCode(-scale.span * below / scale.entries)));
+                made[scale.id].push_back(quint16(levelCode(-kLevelSpan * below / scale.entries)));
         }
         return made;
     }();

@@ -85,4 +85,17 @@ TEST_F(SimulatedMeters, ReductionRestsAtFullScaleForBarsAndAtZeroForNeedles)
     EXPECT_EQ(at(1, reduction).first, 0);
 }
 
+TEST_F(SimulatedMeters, AddOnNeedlesFollowTheirReference)
+{
+    constexpr int kSixDecibels = 256;
+    const Address needle = map.at("kMeterEffectRaw/kMeterVU1");
+    set("kEffect/kEffectType", 0, 49);
+    EXPECT_GT(at(1, map.at("kMeterEffectRaw/kMeterVU3")).first, at(1, needle).first);
+
+    set("kEffect/kEffectType", 0, 53);
+    const int centred = at(1, needle).first;
+    set("kBackupEffect/kEffectVUAdjust", 0, 0);
+    EXPECT_NEAR(at(1, needle).first, centred - kSixDecibels, 2);
+}
+
 } // namespace
