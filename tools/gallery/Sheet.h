@@ -17,6 +17,10 @@ public:
 
     IMemAPI &model() const { return m_model; }
 
+    /// For a page that has chosen the channels of its widgets itself.
+    void keepBindings() { m_keepsBindings = true; }
+    bool keepsBindings() const { return m_keepsBindings; }
+
     /// Starts a row, on a card in the colour Theme::kSection.
     void section(const QString &title);
 
@@ -35,6 +39,7 @@ private:
     IMemAPI &m_model;
     QVBoxLayout *m_sections;
     QHBoxLayout *m_row = nullptr;
+    bool m_keepsBindings = false;
 };
 
 } // namespace Gallery

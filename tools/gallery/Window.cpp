@@ -38,7 +38,8 @@ Window::Window(IMemAPI &model) : m_titles(new QListWidget), m_pages(new QStacked
         view->setWidget(sheet);
         m_pages->addWidget(view);
         m_titles->addItem(title);
-        model.MAPI_bindObject(sheet, 0);
+        if (!sheet->keepsBindings())
+            model.MAPI_bindObject(sheet, 0);
     }
     connect(m_titles, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
     m_titles->setCurrentRow(0);

@@ -1,7 +1,8 @@
 #include "artwork/theme/Fonts.h"
 #include "artwork/theme/Theme.h"
-#include "console/ConsoleModel.h"
+#include "memapi/IMemAPI.h"
 #include "tools/gallery/Page.h"
+#include "tools/gallery/Readings.h"
 #include "tools/gallery/pages/MetersLayout.h"
 #include "utilities/ImageSource.h"
 #include "widgets/meters/CMeter.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <cmath>
 
 using namespace Gallery::Meters;
 using namespace Qt::StringLiterals;
@@ -90,16 +90,9 @@ void addTimeAndMovie(Gallery::Sheet &sheet)
 /// Plays the console's part: swelling levels for every meter of the page, and a running clock.
 void feed(Gallery::Sheet &sheet, int frame)
 {
-    auto &model = dynamic_cast<Console::ConsoleModel &>(sheet.model());
-    const auto send = [&](const TMemProxy &to, Console::Reading reading) {
-        model.feedReading({to.element, to.index, to.channel}, reading);
-    };
-    for (const CStreamMeter *meter : sheet.findChildren<CStreamMeter *>()) {
-        const double dB = -18 + 16 * std::sin(frame / 14.0 + meter->channel);
-        send(*meter, Console::meterReading(Console::levelCode(dB), Console::levelCode(-2)));
-    }
+    Gallery::swellMeters(sheet, frame);
     const int seconds = frame / kFramesPerSecond;
-    send(*sheet.findChild<CTimeDisplay *>(),
+    Gallery::feedReading(sheet, *sheet.findChild<CTimeDisplay *>(),
          {1, quint8(seconds / 60 % 60), quint8(seconds % 60), quint8(frame % kFramesPerSecond)});
 }
 
