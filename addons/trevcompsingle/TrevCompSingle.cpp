@@ -73,7 +73,7 @@ void TrevCompSingle::applyMeterMode()
 {
     const MeterMode &mode = kMeterModes[m_modes->checkedId()];
     if (mode.shows == MeterMode::Vu) {
-        for (int stream = mode.firstStream; CPixmapMeter *meter : m_meters[MeterMode::Vu]) {
+        for (int stream = mode.firstStream; CPixmapMeter * meter : m_meters[MeterMode::Vu]) {
             meter->setNamedAddress(levelStream(stream++));
             if (IMemAPI *api = memAPI())
                 api->MAPI_bindObject(meter, lockedUnit());

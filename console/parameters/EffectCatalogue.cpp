@@ -392,10 +392,17 @@ constexpr EffectParameter kDualCompressor[] = {
 };
 
 constexpr EffectParameter kTapeDeck[] = {
-    {"A DECK", kDeck},           {"A LEVEL", kGain},         {"A HIGH", decibels(-6, 6)},
-    {"A BIAS", decibels(-3, 3)},     {"B DECK", kDeck},         {"B LEVEL", kGain},
-    {"B HIGH", decibels(-6, 6)},    {"B LOW", decibels(-6, 6)}, {"SPEED", choiceOf("15ips;30ips")},
-    {"TAPE", choiceOf("OLD;NEW")}, {"MAKE UP", kSwitch},
+    {"A DECK", kDeck},
+    {"A LEVEL", kGain},
+    {"A HIGH", decibels(-6, 6)},
+    {"A BIAS", decibels(-3, 3)},
+    {"B DECK", kDeck},
+    {"B LEVEL", kGain},
+    {"B HIGH", decibels(-6, 6)},
+    {"B LOW", decibels(-6, 6)},
+    {"SPEED", choiceOf("15ips;30ips")},
+    {"TAPE", choiceOf("OLD;NEW")},
+    {"MAKE UP", kSwitch},
 };
 
 // The last parameter is the drive and clean pair of keys.

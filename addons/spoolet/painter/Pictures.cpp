@@ -116,11 +116,10 @@ QImage vuMeter(int index, const Finish &finish)
     // The second strip is higher than the first, but the two instruments are alike.
     const QRect instrument({}, kVuMeters[0].geometry.size());
     const int frames = kVuMeters[index].strip.frames;
-    return Art::strip(kVuMeters[index].geometry.size(), frames, finish.face,
-                      [&](QPainter &painter, int frame) {
-                          Art::needleMeter(painter, instrument, double(frame) / (frames - 1),
-                                           meter);
-                      });
+    return Art::strip(
+        kVuMeters[index].geometry.size(), frames, finish.face, [&](QPainter &painter, int frame) {
+            Art::needleMeter(painter, instrument, double(frame) / (frames - 1), meter);
+        });
 }
 
 QImage levelMeter(int index, const Finish &finish)
@@ -131,10 +130,12 @@ QImage levelMeter(int index, const Finish &finish)
     const QList<QColor> segments = EffectArt::levelSegments(meter.strip.frames);
     return Art::strip(meter.geometry.size(), meter.strip.frames, finish.face,
                       [&](QPainter &painter, int lit) {
-                          Art::ladder(painter, ladder, segments, lit);
                           // The first one's scale is on the deck's face.
                           if (index > 0)
                               EffectArt::levelScale(painter, ladder, ladder.top() - 10);
+                          // One pixel more lets the segments fill the ladder.
+                          painter.setClipRect(ladder);
+                          Art::ladder(painter, ladder.adjusted(0, 0, 1, 0), segments, lit);
                       });
 }
 

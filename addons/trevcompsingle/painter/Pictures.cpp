@@ -98,9 +98,8 @@ void addMeterPictures(Art::Pictures &pictures)
     add(kOffMeter, {.caption = "OFF"}, Theme::kPanel);
 
     for (const MeterMode &mode : kMeterModes) {
-        for (const auto &[ending, look] : {std::pair("Off.png", Look::Off),
-                                           {"Down.png", Look::Pressed},
-                                           {"On.png", Look::On}}) {
+        for (const auto &[ending, look] :
+             {std::pair("Off.png", Look::Off), {"Down.png", Look::Pressed}, {"On.png", Look::On}}) {
             const auto draw = [&, look = look](QPainter &painter) {
                 Art::button(painter, QRect({}, kModeKeySize).adjusted(1, 2, -1, -2), look,
                             {.text = mode.caption, .tint = kTint});

@@ -5,6 +5,7 @@
 #include "tests/support/model/TestModel.h"
 #include "tools/gallery/harness/EffectHarness.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTest>
 
@@ -55,7 +56,7 @@ protected:
 
     void click(const char *name)
     {
-        QTest::mouseClick(&child(window, name), Qt::LeftButton);
+        child<QAbstractButton>(window, name).click();
         settle();
     }
 

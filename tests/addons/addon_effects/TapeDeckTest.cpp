@@ -37,7 +37,7 @@ protected:
     void set(const char *name, int value) { host.api()->writeValue(address(name), value); }
 
     void open() { window = host.openEditor(kSpoolet, kUnit); }
-    void click(const char *name) { QTest::mouseClick(&child(window, name), Qt::LeftButton); }
+    void click(const char *name) { child<QAbstractButton>(window, name).click(); }
 
     QColor textColor(const char *display) const
     {
@@ -49,6 +49,14 @@ protected:
     TestHost host;
     QPointer<QWidget> window;
 };
+
+TEST_F(TapeDeck, TheEffectEditorHandsItsUnitOver)
+{
+    window = host.pick("Windows/Effect Editor/3 - Spoolet");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->objectName(), "SPOOLET");
+    EXPECT_EQ(host.openEditor(kSpoolet, kUnit), window);
+}
 
 TEST_F(TapeDeck, TheMetersTakeTheLookAndTheStreamsOfTheActiveDeck)
 {

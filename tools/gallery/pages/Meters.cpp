@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QTimer>
 
-
 using namespace Gallery::Meters;
 using namespace Qt::StringLiterals;
 
@@ -92,8 +91,9 @@ void feed(Gallery::Sheet &sheet, int frame)
 {
     Gallery::swellMeters(sheet, frame);
     const int seconds = frame / kFramesPerSecond;
-    Gallery::feedReading(sheet, *sheet.findChild<CTimeDisplay *>(),
-         {1, quint8(seconds / 60 % 60), quint8(seconds % 60), quint8(frame % kFramesPerSecond)});
+    Gallery::feedReading(
+        sheet, *sheet.findChild<CTimeDisplay *>(),
+        {1, quint8(seconds / 60 % 60), quint8(seconds % 60), quint8(frame % kFramesPerSecond)});
 }
 
 void build(Gallery::Sheet &sheet)

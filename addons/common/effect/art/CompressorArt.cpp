@@ -33,7 +33,8 @@ void drawNamePlate(QPainter &painter, const QString &model)
 void drawMeterBay(QPainter &painter, const QStringList &levelCaptions)
 {
     const auto caption = [&](const QRect &meter, const QString &text) {
-        Art::legend(painter, {meter.right() + 4, meter.top(), 16, 7}, text, Art::kNarrow.sized(8).left());
+        Art::legend(painter, {meter.right() + 4, meter.top(), 16, 7}, text,
+                    Art::kNarrow.sized(8).left());
     };
     Art::divider(painter, {381, kCaptionTop, 1, 50});
     caption(kReductionMeter.geometry, "GR");
