@@ -9,6 +9,7 @@
 #include "memapi/TMemLock.h"
 
 #include <QDataStream>
+#include <QMetaMethod>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +18,7 @@ namespace Console {
 namespace {
 
 constexpr int kServiceIntervalMs = 40;
+constexpr int kIdleIntervalMs = 200;
 
 } // namespace
 
@@ -29,9 +31,13 @@ SessionDocument::SessionDocument(ParameterMemory &memory)
 void SessionDocument::start()
 {
     auto *timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &SessionDocument::frequentServiceEvent);
-    // The controller and the component change the flags without a word, so they are looked at.
-    connect(timer, &QTimer::timeout, this, &SessionDocument::reportStatus);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        // The controller and the component change the flags without a word, so they are looked at.
+        reportStatus();
+        emit frequentServiceEvent();
+        const auto service = QMetaMethod::fromSignal(&SessionDocument::frequentServiceEvent);
+        timer->setInterval(isSignalConnected(service) ? kServiceIntervalMs : kIdleIntervalMs);
+    });
     timer->start(kServiceIntervalMs);
 }
 
