@@ -58,6 +58,13 @@ QImage unlitBar(const MeterScale &scale, int width)
     return bar(scale, width, false);
 }
 
+int markRow(const QRect &column, const MeterScale &scale, double dB)
+{
+    const bool hangs = scale.kind() == MeterScale::Reduction;
+    const int offset = scale.offsetAt(dB) * column.height() / scale.height();
+    return std::clamp(column.bottom() - offset + (hangs ? 0 : 1), column.top(), column.bottom());
+}
+
 void barScale(QPainter &painter, const QRect &column, const MeterScale &scale,
               const QList<double> &decibels, Qt::Edges ticks)
 {
@@ -65,12 +72,9 @@ void barScale(QPainter &painter, const QRect &column, const MeterScale &scale,
     const bool left = ticks & Qt::LeftEdge;
     const bool right = ticks & Qt::RightEdge;
     const Type type = left == right ? kNote : left ? kNote.left() : kNote.right();
-    const bool hangs = scale.kind() == MeterScale::Reduction;
     QList<QRect> taken;
     for (const double dB : decibels) {
-        const int offset = scale.offsetAt(dB) * column.height() / scale.height();
-        const int y =
-            std::clamp(column.bottom() - offset + (hangs ? 0 : 1), column.top(), column.bottom());
+        const int y = markRow(column, scale, dB);
         if (left)
             painter.fillRect(column.left(), y, kTick, 1, Theme::kDisabled);
         if (right)

@@ -17,6 +17,9 @@ namespace Art {
 QImage litBar(const MeterScale &scale, int width = 11);
 QImage unlitBar(const MeterScale &scale, int width = 11);
 
+/// The last row that a level lights, in meters that have the top and height of `column`.
+int markRow(const QRect &column, const MeterScale &scale, double dB);
+
 /// Numbers and ticks in `column`, which has the top and height of the meters beside it. Each tick
 /// is on the last row that its level lights. `ticks` names the sides on which the meters stand.
 /// The outer numbers reach 3 pixels beyond the column; numbers that would touch fail the build.
