@@ -1,10 +1,7 @@
 #include "artwork/paint/Meter.h"
 #include "benchmarks/support/Figure.h"
-#include "genericeditor/IComponentCore.h"
-#include "host/CommandLine.h"
-#include "host/HostWindow.h"
+#include "benchmarks/support/editor/RunningEditor.h"
 #include "host/RecallRunner.h"
-#include "simulator/Simulator.h"
 #include "tests/support/link/TestCable.h"
 #include "tests/support/model/TestModel.h"
 #include "widgets/controls/CTextSlider.h"
@@ -28,27 +25,6 @@ double elapsedMs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
 }
-
-/// The whole program, online with its simulated console.
-struct Editor
-{
-    Editor()
-    {
-        QString error;
-        if (!window.start({}, &error) || !QTest::qWaitFor([this] { return api().isFullyOnline(); }))
-            qFatal("The editor does not come online. %s", qPrintable(error));
-        runEventLoop(500);
-    }
-
-    IMemAPI &api() const
-    {
-        const auto core = queryInterface<IUnknown>(window.editor().services().get(), IID_IUnknown);
-        return *dynamic_cast<IComponentCore &>(*core).memApi();
-    }
-
-    Simulator simulator;
-    HostWindow window{CORVEX2_COMPONENT_FILE};
-};
 
 class WatchedField : public CTextSlider
 {
@@ -87,7 +63,7 @@ void addMeters(QWidget &page)
 FIGURE(changeToPaint)
 {
     constexpr int kChanges = 500;
-    Editor editor;
+    RunningEditor editor;
     QWidget page;
     page.resize(780, 430);
     addMeters(page);
@@ -123,7 +99,7 @@ FIGURE(changeToPaint)
 
 FIGURE(totalRecall)
 {
-    const Editor editor;
+    const RunningEditor editor;
     for (const bool toConsole : {true, false}) {
         RecallRunner runner;
         QEventLoop loop;
@@ -183,7 +159,7 @@ FIGURE(draggedDial)
 FIGURE(idleOnline)
 {
     constexpr int kSpanMs = 5000;
-    const Editor editor;
+    const RunningEditor editor;
     report({.what = "Processor use, online with no meter open",
             .unit = "%",
             .measured = cpuMs([] { runEventLoop(kSpanMs); }) * 100 / kSpanMs,

@@ -1,10 +1,15 @@
 #include "artwork/paint/Meter.h"
+#include "artwork/theme/Style.h"
 #include "benchmarks/support/Figure.h"
+#include "benchmarks/support/editor/RunningEditor.h"
+#include "interfaces/IClientServices.h"
 #include "widgets/meters/CMeter.h"
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +18,8 @@ namespace {
 constexpr int kMeters = 64;
 constexpr int kPerRow = 24;
 constexpr int kFrames = 30 * 20;
+constexpr int kFrameMs = 33;
+constexpr int kWatchMs = 8000;
 
 struct Images
 {
@@ -64,27 +71,71 @@ public:
     }
 };
 
-/// Twenty seconds of a programme in which nearly every bar moves in every frame.
+/// Shows a programme in which nearly every bar moves in every frame.
+template<typename Meter>
+class Bridge : public QWidget
+{
+public:
+    Bridge()
+    {
+        resize(702, 570);
+        for (int i = 0; i < kMeters; ++i) {
+            m_meters.push_back(new Meter(this, m_images));
+            m_meters.back()->move(60 + i % kPerRow * 25, 70 + i / kPerRow * 165);
+        }
+        show();
+        runEventLoop(100);
+    }
+
+    void advance()
+    {
+        ++m_frame;
+        for (int i = 0; i < kMeters; ++i)
+            m_meters[i]->setLevel(3200 + qRound(700 * std::sin(m_frame * 0.4 + i * i)));
+    }
+
+private:
+    const Images m_images;
+    std::vector<Meter *> m_meters;
+    int m_frame = 0;
+};
+
 template<typename Meter>
 double playMs()
 {
-    const Images images;
-    QWidget window;
-    window.resize(702, 570);
-    std::vector<Meter *> meters;
-    for (int i = 0; i < kMeters; ++i) {
-        meters.push_back(new Meter(&window, images));
-        meters.back()->move(60 + i % kPerRow * 25, 70 + i / kPerRow * 165);
-    }
-    window.show();
-    runEventLoop(100);
+    Bridge<Meter> bridge;
     return cpuMs([&] {
         for (int frame = 0; frame < kFrames; ++frame) {
-            for (int i = 0; i < kMeters; ++i)
-                meters[i]->setLevel(3200 + qRound(700 * std::sin(frame * 0.4 + i * i)));
+            bridge.advance();
             QCoreApplication::processEvents();
         }
     });
+}
+
+double bareProgramMs()
+{
+    Bridge<BareMeter> bridge;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([&] { bridge.advance(); });
+    frames.start(kFrameMs);
+    return cpuMs([] { runEventLoop(kWatchMs); });
+}
+
+double wholeProgramMs()
+{
+    RunningEditor editor;
+    const QUuid meterTabs("{43E8E2A4-68E3-4A4D-9030-5A1C02DEE859}");
+    QWidget *tabs = nullptr;
+    editor.window.resize(1280, 900);
+    if (editor.api().MAPI_cs()->openEditor(&meterTabs, 1, &tabs, nullptr, true) != S_OK)
+        qFatal("The meter window does not open");
+    runEventLoop(1000);
+
+    const QList<CMeter *> meters = tabs->findChildren<CMeter *>();
+    if (std::ranges::count_if(meters, [](CMeter *meter) { return meter->value() > 1; }) < kMeters)
+        qFatal("Not all inputs are playing");
+    return cpuMs([] { runEventLoop(kWatchMs); });
 }
 
 } // namespace
@@ -95,4 +146,14 @@ FIGURE(barMeters)
             .measured = playMs<RealMeter>(),
             .floor = playMs<BareMeter>(),
             .factor = 1.5});
+}
+
+FIGURE(inputMeterPage)
+{
+    const double floor = bareProgramMs();
+    Theme::apply();
+    report({.what = "8 s of the input meter page, with simulator and link, against 64 bare bars",
+            .measured = wholeProgramMs(),
+            .floor = floor,
+            .factor = 2});
 }

@@ -138,9 +138,9 @@ void CMeterForm::addCell(const CellRange &range, int place)
 
     CMeter *meter = addMeter(frame, childName("meter", number), shape.meter,
                              shape.isReduction ? CMeter::eMtr_GR : CMeter::eMtr_Normal);
-    CMeter *sigma =
-        range.sigma ? addMeter(frame, childName("sigma", number), kSigmaBar, CMeter::eMtr_Sigma)
-                    : nullptr;
+    CMeter *sigma = range.sigma
+                        ? addMeter(frame, childName("sigma", number), kSigmaBar, CMeter::eMtr_Sigma)
+                        : nullptr;
 
     auto *label = new CLabelDisplay(frame);
     label->setObjectName(childName("level", number));

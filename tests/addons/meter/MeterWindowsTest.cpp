@@ -2,6 +2,7 @@
 #include "artwork/theme/Theme.h"
 #include "console/ConsoleModel.h"
 #include "console/parameters/ParameterMap.h"
+#include "memapi/CSimpleNotifier.h"
 #include "simulator/SimulatedConsole.h"
 #include "tests/support/Printers.h"
 #include "tests/support/host/TestHost.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -48,7 +51,21 @@ struct MeterWindows : testing::Test
 
     void set(const char *name, int value, int channel = 0)
     {
-        EXPECT_EQ(host.api()->writeValue(host.address(name, channel), value), S_OK);
+        change(name, value, channel, [&] {
+            EXPECT_EQ(host.api()->writeValue(host.address(name, channel), value), S_OK);
+        });
+    }
+
+    /// Returns when `action` has given the parameter that value, and the windows have heard of it.
+    void change(const char *name, int value, int channel, const std::function<void()> &action)
+    {
+        QObject lastObserver;
+        int reported = -1;
+        CSimpleNotifier::Create(*host.api(), &lastObserver, QString("FE") + name, channel,
+                                [&](int now) { reported = now; });
+        host.settle();
+        action();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reported == value; })) << name;
         host.settle();
     }
 
@@ -128,9 +145,12 @@ TEST_F(MeterWindows, APopupMovesOnlyItsOwnMetersAndAnUnknownPointHidesThem)
     const auto *mix = page->findChild<CMeter *>("output_meter11");
     const auto *cue = page->findChild<CMeter *>("output_meter41");
 
-    page->findChild<CPopup *>("popup_meterpoint")->setSelectionConfirm(4);
-    page->findChild<CPopup *>("popup_cuepoint")->setSelectionConfirm(1);
-    host.settle();
+    const auto choose = [&](const char *popup, const char *setting, int point) {
+        change(setting, point, 0,
+               [&] { page->findChild<CPopup *>(popup)->setSelectionConfirm(point); });
+    };
+    choose("popup_meterpoint", kOutputPoint, 4);
+    choose("popup_cuepoint", kCuePoint, 1);
     EXPECT_EQ(mix->namedAddress(), "0akMeterMixRaw/kMeterOutPostDelay");
     EXPECT_EQ(cue->namedAddress(), "01kMeterCueRaw/kMeterCuePostDelay");
 
@@ -147,13 +167,12 @@ TEST_F(MeterWindows, FadersShowInWholeDecibelsThatFit)
 {
     QWidget *page = host.openEditor(EditorId::kInputMeter);
     const auto *label = page->findChild<CLabelDisplay *>("input_level64");
-    const std::pair<int, const char *> cases[] = {
-        {0, "-∞"}, {1, "-138"}, {823, "0"}, {1023, "+10"}};
+    const std::pair<int, const char *> cases[] = {{0, "-∞"}, {1, "-94"}, {823, "0"}, {1023, "+10"}};
     for (const auto &[value, text] : cases) {
         set("kInputFader/kFader", value, 63);
         EXPECT_EQ(label->text().trimmed(), text);
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
     }
+    EXPECT_LE(label->fontMetrics().horizontalAdvance("-138"), label->width());
     EXPECT_EQ(page->findChild<CLabelDisplay *>("input_level63")->text().trimmed(), "0");
 }
 

@@ -23,7 +23,7 @@ const MeterScale &scaleOf(const CellShape &cell)
 
 QList<double> marksOf(const CellShape &cell)
 {
-    return cell.isReduction ? QList<double>{0, -3, -6, -9, -12, -18, -24, -30, -40}
+    return cell.isReduction ? QList<double>{0, -3, -6, -9, -12, -18, -24, -30}
                             : QList<double>{0, -6, -12, -18, -24, -30, -40, -60};
 }
 
@@ -42,8 +42,9 @@ void drawScale(QPainter &painter, const CellShape &cell, const CellRange &range,
     const QRect column(bars.left() - kScaleWidth, bars.top(), kScaleWidth, bars.height());
     Art::barScale(painter, column, scaleOf(cell), marksOf(cell));
     if (range.sigma) {
-        Art::legend(painter, {column.left() - 4, range.origin.y() - 2, kScaleWidth + 2, kNameHeight},
-                    "CLIP", Art::kNote.right());
+        Art::legend(painter,
+                    {column.left() - 4, range.origin.y() - 2, kScaleWidth + 2, kNameHeight}, "CLIP",
+                    Art::kNote.right());
     }
 }
 
@@ -51,7 +52,8 @@ void drawRange(QPainter &painter, const CellShape &cell, const CellRange &range)
 {
     const QRect cells(range.origin,
                       QSize(range.x(range.count - 1) + cell.size.width(), cell.size.height()));
-    Art::heading(painter, {cells.left(), cells.top() - (range.sigma ? 13 : 15), cells.width(), 9},
+    Art::heading(painter,
+                 {cells.left(), cells.top() - (cell.isReduction ? 15 : 13), cells.width(), 9},
                  range.title);
     drawScale(painter, cell, range,
               {cells.left(), cells.top() + cell.meter.geometry.top(), cells.width(),
@@ -86,7 +88,7 @@ QImage panel(const Page &page)
             drawRange(painter, page.cell, range);
             if (range.origin.x() == page.ranges.front().origin.x()) {
                 const QRect label = page.cell.label.translated(range.origin);
-                Art::legend(painter, {label.left() - 44, label.top() + 2, 39, kNameHeight}, "FADER",
+                Art::legend(painter, {label.left() - 44, label.top(), 39, kNameHeight}, "FADER",
                             Art::kNote.right());
             }
         }
