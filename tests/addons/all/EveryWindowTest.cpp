@@ -30,6 +30,18 @@ QStringList unresolvedAddresses(const QWidget &window)
     return names;
 }
 
+/// The tabs that are showing and hold nothing.
+QStringList emptyPages(const QWidget &window)
+{
+    QStringList names;
+    for (const auto *stack : window.findChildren<QStackedWidget *>()) {
+        if (stack->parentWidget()->inherits("CHVTabWidget")
+            && !stack->currentWidget()->findChild<QWidget *>())
+            names.append(stack->currentWidget()->objectName());
+    }
+    return names;
+}
+
 /// What a layout must bring back.
 QString appearance(QWidget &window)
 {
@@ -89,6 +101,7 @@ TEST_F(EveryWindow, OpensWholeAndBoundAndWritesNothing)
         EXPECT_EQ(host.workspace()->subWindowList().size(), 1);
         EXPECT_FALSE(window->windowTitle().isEmpty());
         EXPECT_THAT(unresolvedAddresses(*window), testing::IsEmpty());
+        EXPECT_THAT(emptyPages(*window), testing::IsEmpty());
         savePicture(*window, path);
 
         EXPECT_EQ(host.pick(path), window);
@@ -109,6 +122,7 @@ TEST_F(EveryWindow, ComesBackFromALayout)
 
         ASSERT_EQ(host.editors().size(), 1);
         EXPECT_EQ(appearance(*host.editors().first()), before);
+        EXPECT_THAT(emptyPages(*host.editors().first()), testing::IsEmpty());
     });
 }
 
