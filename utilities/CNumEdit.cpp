@@ -14,8 +14,13 @@ constexpr char kEditName[] = "private.halvex/fw/dynamic_edit_control";
 constexpr int kMaxLength = 6;
 constexpr double kLimit = 999999.9;
 constexpr int kDecimals = 5;
-// A text with this sign is shown as it is, not as a number.
-constexpr QChar kVerbatimMark(0x20AC);
+
+/// Such a text is shown as it is. Read as a number it would be 0, and Return would take a closed
+/// fader to 0 dB.
+bool isSymbolic(const QString &text)
+{
+    return text.contains(u'\u20AC') || text.contains(u'\u221E');
+}
 
 QValidator *createValidator(QObject *parent)
 {
@@ -52,7 +57,7 @@ QLineEdit *CNumEdit::doEdit(const QString &text, const char *format)
 
     const auto unit = std::ranges::find_if(text, [](QChar c) { return c.isLetter(); });
     QString number = text.first(unit - text.begin());
-    if (!number.contains(kVerbatimMark))
+    if (!isSymbolic(number))
         number = QString::asprintf(format, number.toDouble());
 
     edit->setText(number);

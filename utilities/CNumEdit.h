@@ -19,7 +19,7 @@ public:
     explicit CNumEdit(QWidget *parent, const char *name = nullptr);
 
     /// Opens the edit with the number that `text` starts with, written with the printf `format`
-    /// for one double. Null when the parent is not a widget.
+    /// for one double; infinity is shown as it is. Null when the parent is not a widget.
     QLineEdit *doEdit(const QString &text, const char *format);
 
 public slots:

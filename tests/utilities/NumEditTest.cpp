@@ -76,6 +76,16 @@ TEST_F(NumEdit, LosingTheFocusAbortsOnce)
     EXPECT_TRUE(field->hasFocus());
 }
 
+TEST_F(NumEdit, ReturnLeavesAClosedFaderClosedUntilANumberIsTyped)
+{
+    QLineEdit *edit = editor->doEdit("-∞  ", "%.2f");
+    QTest::keyClicks(edit, "\r");
+    EXPECT_EQ(edit->selectedText(), "-∞  ");
+    EXPECT_TRUE(events.isEmpty());
+    QTest::keyClicks(edit, "-6\r");
+    EXPECT_EQ(events, (QStringList{"proposed -6 open", "accepted -6"}));
+}
+
 TEST_F(NumEdit, NeverProposesWhatIsNoNumber)
 {
     QTest::keyClicks(editor->doEdit("4", "%.1f"), "-\r");
