@@ -26,14 +26,15 @@ public:
         m_ids.resize(pairs);
     }
 
-    /// Null for a port that has not been seen.
-    QUuid identity(const QString &value) const
+    /// The port's stored identity, or a new one when it has none that is sound and still free.
+    QUuid identity(const QString &value, const TSystemMIDIMap &taken) const
     {
         for (qsizetype i = 0; i < m_values.size(); ++i) {
-            if (const QUuid id(m_ids[i]); m_values[i] == value && !id.isNull())
+            const QUuid id(m_ids[i]);
+            if (m_values[i] == value && !id.isNull() && !taken.contains(id))
                 return id;
         }
-        return {};
+        return QUuid::createUuid();
     }
 
     void remember(const TSystemMIDIMap &ports)
@@ -80,8 +81,7 @@ void UniIMIDIPortAccessor::init()
             if (name.isEmpty() && device > 0)
                 continue;
             const QString value = portMapValue(device + 1, name);
-            const QUuid id = known.identity(value);
-            ports.insert(id.isNull() || ports.contains(id) ? QUuid::createUuid() : id, value);
+            ports.insert(known.identity(value, ports), value);
         }
     }
 }

@@ -59,14 +59,14 @@ TEST(PortAccessor, RecoversFromDamagedSettings)
     const QUuid known = QUuid::createUuid();
     QSettings settings("Test", "ports");
     settings.setValue(kNames, QStringList{"1;A", "2;B", "3;C", "4;D"});
-    settings.setValue(kIds, QStringList{known.toString().toUpper(), "rubbish"});
+    settings.setValue(kIds, QStringList{known.toString().toUpper(), "rubbish", known.toString()});
 
     const TSystemMIDIMap ports = list({"A", "B", "C", "D"})->plugs(false);
     EXPECT_EQ(ports.size(), 4);
     EXPECT_FALSE(ports.contains(QUuid()));
     EXPECT_EQ(ports.value(known), "1;A");
     EXPECT_EQ(list({"A", "B", "C", "D"})->plugs(false), ports);
-    EXPECT_EQ(settings.value(kNames).toStringList().size(), 5);
+    EXPECT_EQ(settings.value(kNames).toStringList().size(), 6);
 }
 
 TEST(PortAccessor, FillsAnEmptyPortListInTextOrder)
