@@ -8,6 +8,13 @@
 
 namespace {
 
+const char *signalFor(const char *member)
+{
+    if (std::strstr(member, "CSimpleNotifier"))
+        return SIGNAL(valueChangedObj(int,CSimpleNotifier*));
+    return SIGNAL(valueChanged(int));
+}
+
 /// False when there is nobody to report to.
 bool attach(CSimpleNotifier *notifier, QObject *receiver, const char *member, void *refCon)
 {
@@ -17,12 +24,8 @@ bool attach(CSimpleNotifier *notifier, QObject *receiver, const char *member, vo
         return false;
 
     notifier->setRefCon(refCon);
-    if (member) {
-        const bool wantsNotifier = std::strstr(member, "CSimpleNotifier") != nullptr;
-        QObject::connect(notifier, wantsNotifier ? SIGNAL(valueChangedObj(int,CSimpleNotifier*))
-                                                          : SIGNAL(valueChanged(int)), receiver,
-                                                                   member);
-    }
+    if (member)
+        QObject::connect(notifier, signalFor(member), receiver, member);
     return true;
 }
 
