@@ -1,4 +1,5 @@
 #include "utilities/BasicHelpers.h"
+#include "tests/support/MessageAnswers.h"
 #include "tests/utilities/Support.h"
 #include "utilities/MessageBoxes.h"
 #include "utilities/TModalDialogObserver.h"
@@ -78,7 +79,8 @@ TEST(ModalDialogObserver, CancelsAnOpenQuestionWithItsEscapeAnswer)
     observer.cancelAllDialogs();
     EXPECT_FALSE(observer.moreProcessingNeeded());
 
-    onNextDialog<QMessageBox>([&](const QMessageBox &box) {
+    MessageAnswers user;
+    user.respond([&](const QMessageBox &box) {
         EXPECT_TRUE(observer.moreProcessingNeeded());
         observer.cancelAllDialogs();
         EXPECT_TRUE(box.isVisible());
@@ -90,7 +92,8 @@ TEST(ModalDialogObserver, CancelsAnOpenQuestionWithItsEscapeAnswer)
 TEST(MessageBox, SurvivesTheEndOfItsParent)
 {
     auto window = std::make_unique<QWidget>();
-    onNextDialog<QMessageBox>([&](QMessageBox &) { window.reset(); });
+    MessageAnswers user;
+    user.respond([&](QMessageBox &) { window.reset(); });
     EXPECT_EQ(ask(window.get()), QMessageBox::No);
 }
 

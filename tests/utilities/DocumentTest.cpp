@@ -1,15 +1,16 @@
+#include "tests/support/MessageAnswers.h"
 #include "tests/utilities/Support.h"
 #include "utilities/DocumentDialogs.h"
 #include "utilities/TDocuSaveLoad.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -346,16 +347,19 @@ TEST_F(Document, ChecksKindAndMajorVersion)
 TEST_F(Document, WorksThroughTheRealDialogs)
 {
     document.DSL_setDialogs(nullptr);
-    onNextDialog<QMessageBox>([](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    MessageAnswers user;
+    user.pressEscape();
     EXPECT_EQ(document.DSL_discardCurrentDocument(nullptr), E_ABORT);
 
     writeFile(path("show.xyz"), "old");
-    onNextDialog<QFileDialog>([](QFileDialog &dialog) {
-        dialog.selectNameFilter(kXray);
-        dialog.findChild<QLineEdit *>("fileNameEdit")->setText("show");
-        static_cast<QDialog &>(dialog).accept();
-        onNextDialog<QMessageBox>([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter(kXray);
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText("show");
+        static_cast<QDialog *>(dialog)->accept();
     });
+    user.press(QMessageBox::Yes);
     EXPECT_EQ(document.DSL_save(nullptr), S_OK);
     EXPECT_EQ(contents("show.xyz"), "new");
 }

@@ -1,4 +1,5 @@
 #include "platform/GuiResources.h"
+#include "tests/support/MessageAnswers.h"
 #include "tests/utilities/Support.h"
 #include "utilities/HPainter.h"
 #include "utilities/Utilities.h"
@@ -134,14 +135,12 @@ TEST(SystemLimit, RefusesAWindowAbove5500)
     EXPECT_EQ(checkForSystemLimit(widget, "Editor", false), widget);
 
     setForeignWindowCount(room + 1);
-    QString told;
-    onNextDialog<QMessageBox>([&](QMessageBox &box) {
-        told = box.windowTitle() + ": " + box.text();
-        box.accept();
-    });
+    MessageAnswers user;
+    user.press(QMessageBox::Ok);
     EXPECT_EQ(checkForSystemLimit(widget, "Editor", false), nullptr);
     EXPECT_TRUE(widget.isNull());
-    EXPECT_TRUE(told.startsWith("Editor: No more editor windows"));
+    EXPECT_EQ(user.seen().value(0).caption, "Editor");
+    EXPECT_TRUE(user.lastText().startsWith("No more editor windows"));
     setForeignWindowCount(0);
 }
 
@@ -154,14 +153,12 @@ TEST(Help, OpensADocumentThatExistsAndOtherwiseWarns)
     writeFile(path);
     EXPECT_TRUE(LaunchHelpSystem(path, nullptr));
 
-    QString told;
-    onNextDialog<QMessageBox>([&](QMessageBox &box) {
-        told = box.text();
-        box.accept();
-    });
+    MessageAnswers user;
+    user.press(QMessageBox::Ok);
     ShowHelpDocumentation("Help", nullptr, "none.pdf", nullptr);
-    EXPECT_TRUE(told.startsWith("Failed to load \"" + QCoreApplication::applicationDirPath()
-                                + "/none.pdf\" help document."));
+    EXPECT_TRUE(user.lastText().startsWith("Failed to load \""
+                                           + QCoreApplication::applicationDirPath()
+                                           + "/none.pdf\" help document."));
     EXPECT_EQ(opener.opened, QStringList{path});
     QDesktopServices::unsetUrlHandler("file");
 }
