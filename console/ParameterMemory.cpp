@@ -408,7 +408,7 @@ HRESULT ParameterMemory::MAPI_changeEffectType(int typeNumber, int unit)
         && write({{{kEffectElement, kEffectTypeIndex, unit}, typeNumber - 1}}, Origin::User));
 }
 
-HRESULT ParameterMemory::MAPI_effectParamInfo(qintptr &, int &slot, QString &name,
+HRESULT ParameterMemory::MAPI_effectParamInfo(qintptr &info, int &slot, QString &name,
                                               TSingleAddress &address, short &index, int unit,
                                               bool &shown)
 {
@@ -420,6 +420,9 @@ HRESULT ParameterMemory::MAPI_effectParamInfo(qintptr &, int &slot, QString &nam
     if (const EffectParameter parameter = type->parameter(slot); parameter.name) {
         shown = true;
         name = parameter.name;
+        // Table 0 would take the dial's raw value for one of the reverb graph's numbers.
+        if (parameter.form.firstNumber != 0)
+            info = kEffectInfoOwnTable;
         index = short(kFirstEffectParameterIndex + slot);
         address = TSingleAddress(kEffectElement, index, unit);
     }

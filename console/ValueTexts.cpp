@@ -148,6 +148,8 @@ QString parameterText(const ConsoleState &state, int table, Address address, int
     if (!map.parameter(address))
         return {};
     const ValueForm form = state.form(address);
+    if (table == kByParameter && value >= form.firstNumber)
+        value -= form.firstNumber;
     // Widgets count from 0 for these tables.
     const bool shifted = table >= 0 && form.minimum < 0 && value >= 0;
     return form.text(shifted ? value + form.minimum : value);

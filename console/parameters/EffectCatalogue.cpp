@@ -108,21 +108,35 @@ constexpr ValueForm kRatio = geometric(1, 1.0617459, 50, 23, ":1");
 constexpr ValueForm kKnee = choiceOf("SOFT;MEDIUM;HARD").startingAt(1);
 constexpr ValueForm kDeck = choiceOf("Swiss 70;Swiss 78;Swiss 85;America 70").startingAt(1);
 
+constexpr ValueForm kReverbTime =
+    choiceOf("0.3 s;0.4 s;0.5 s;0.6 s;0.7 s;0.8 s;0.9 s;1.0 s;1.1 s;1.2 s;1.3 s;1.4 s;1.5 s;1.6 s;"
+             "1.7 s;1.8 s;1.9 s;2.0 s;2.1 s;2.2 s;2.3 s;2.4 s;2.5 s;2.6 s;2.7 s;2.8 s;2.9 s;3.0 s;"
+             "3.1 s;3.2 s;3.3 s;3.4 s;3.5 s;3.6 s;3.7 s;3.8 s;3.9 s;4.0 s;4.1 s;4.2 s;4.3 s;4.4 s;"
+             "4.5 s;4.6 s;4.7 s;4.8 s;4.9 s;5.0 s;5.5 s;6.0 s;6.5 s;7.0 s;7.5 s;8.0 s;8.5 s;9.0 s;"
+             "9.5 s;10.0 s;11.0 s;12.0 s;13.0 s;14.0 s;15.0 s;16.0 s;17.0 s;18.0 s;19.0 s;20.0 s;"
+             "25.0 s;30.0 s");
+
+/// For times up to ten seconds.
+constexpr ValueForm reverbTime(int ms)
+{
+    return kReverbTime.startingAt(ms <= 5000 ? (ms - 300) / 100 : 47 + (ms - 5000) / 500);
+}
+
 // Types of one family share their parameters, and differ in the values that they start with.
 
-// The reverb graph relies on the order and the ranges of these ten.
+// The reverb graph relies on the order, the ranges and the numbering of these ten.
 template<int timeMs, int delayMs, int size, int highTenths>
 constexpr EffectParameter kReverb[10] = {
-    {"TIME", startingNear(geometric(0.3, 1.069, 69, 0, " s"), timeMs / 1000.0)},
+    {"TIME", reverbTime(timeMs)},
     {"INI DLY", kShortDelay.startingAt(delayMs * 10)},
-    {"HI RATIO", tenths(9, highTenths - 1)},
-    {"LO RATIO", tenths(13, 9)},
+    {"HI RATIO", tenths(9, highTenths - 1).numberedFrom(1)},
+    {"LO RATIO", tenths(13, 9).numberedFrom(1)},
     {"DIFF", upTo(10).startingAt(8)},
     {"SIZE", upTo(31).startingAt(size)},
     {"DECAY", upTo(63).startingAt(32)},
-    {"LO FREQ", geometric(22.387, kSixthOctave, 58, 31, "Hz")},
+    {"LO FREQ", geometric(22.387, kSixthOctave, 58, 31, "Hz").numberedFrom(1)},
     {"HPF", geometric(19.953, kSixthOctave, 52, 0, "Hz")},
-    {"LPF", geometric(1000, kSixthOctave, 26, 20, "Hz")},
+    {"LPF", geometric(1000, kSixthOctave, 26, 20, "Hz").numberedFrom(34)},
 };
 
 template<int pattern, int sizeTenths>
@@ -407,7 +421,7 @@ constexpr EffectParameter kTapeDeck[] = {
 
 // The last parameter is the drive and clean pair of keys.
 constexpr EffectParameter kEqualizer[] = {
-    {"LO TYPE", choiceOf("HPF 1;HPF 2;SHELF 1;SHELF 2").startingAt(2)},
+    {"LO TYPE", choiceOf("HPF 12;HPF 6;SHELF 6;SHELF 12").startingAt(2)},
     {"LO FREQ", frequency(32)},
     {"LO GAIN", kGain},
     {"LO SW", kOn},
@@ -427,7 +441,7 @@ constexpr EffectParameter kEqualizer[] = {
     {"FREQ 4", frequency(80)},
     {"GAIN 4", kGain},
     {"SW 4", kOn},
-    {"HI TYPE", choiceOf("LPF 1;LPF 2;SHELF 1;SHELF 2").startingAt(2)},
+    {"HI TYPE", choiceOf("LPF 12;LPF 6;SHELF 6;SHELF 12").startingAt(2)},
     {"HI FREQ", frequency(92)},
     {"HI GAIN", kGain},
     {"HI SW", kOn},

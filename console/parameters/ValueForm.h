@@ -28,6 +28,8 @@ struct CORVEX2_CONSOLE_EXPORT ValueForm
     const char *unit = "";
     /// Joined by ";", from the minimum up.
     const char *labels = "";
+    /// What the reverb graph adds to a value when it asks text table 0 about it.
+    int firstNumber = 0;
 
     constexpr bool contains(int value) const { return value >= minimum && value <= maximum; }
 
@@ -35,6 +37,13 @@ struct CORVEX2_CONSOLE_EXPORT ValueForm
     {
         ValueForm form = *this;
         form.initial = value;
+        return form;
+    }
+
+    constexpr ValueForm numberedFrom(int number) const
+    {
+        ValueForm form = *this;
+        form.firstNumber = number;
         return form;
     }
 
