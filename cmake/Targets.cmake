@@ -4,7 +4,8 @@
 
 include(GenerateExportHeader)
 
-# The build tree is laid out like the installed tree.
+# The build tree's bin/ is laid out like this folder of the installed tree.
+set(CORVEX2_INSTALL_DIR lib/corvex2)
 set(CORVEX2_BIN_DIR "${PROJECT_BINARY_DIR}/bin")
 set(CORVEX2_PLUGIN_DIR "${CORVEX2_BIN_DIR}/Plugins")
 # The add-ons for the TAMREL editor, which the component must not find.
@@ -24,11 +25,12 @@ function(corvex2_add_subfolders)
     endforeach()
 endfunction()
 
-# corvex2_add_library(<name> [STATIC] [PUBLIC <lib>...] [PRIVATE <lib>...] [SOURCES <file>...])
+# corvex2_add_library(<name> [STATIC] [DIRECTORY <dir>] [PUBLIC <lib>...] [PRIVATE <lib>...]
+#                     [SOURCES <file>...])
 #
 # A shared library gets "<folder>/Export.h", which defines <NAME>_EXPORT.
 function(corvex2_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "STATIC" "" "PUBLIC;PRIVATE;SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "STATIC" "DIRECTORY" "PUBLIC;PRIVATE;SOURCES")
     if(arg_STATIC)
         add_library(${name} STATIC)
     else()
@@ -36,7 +38,7 @@ function(corvex2_add_library name)
         file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
         generate_export_header(${name}
             EXPORT_FILE_NAME "${CORVEX2_GENERATED_DIR}/${folder}/Export.h")
-        set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CORVEX2_BIN_DIR}")
+        _corvex2_place(${name} "${arg_DIRECTORY}")
     endif()
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     _corvex2_set_up(${name} ${arg_SOURCES})
@@ -52,7 +54,8 @@ function(corvex2_add_addon name)
         set(arg_DIRECTORY "${CORVEX2_PLUGIN_DIR}")
         add_dependencies(corvex2_addons ${name})
     endif()
-    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${arg_DIRECTORY}")
+    set_target_properties(${name} PROPERTIES PREFIX "")
+    _corvex2_place(${name} "${arg_DIRECTORY}")
     target_link_libraries(${name} PRIVATE ${arg_LINK})
     _corvex2_set_up(${name} ${arg_SOURCES})
 endfunction()
@@ -61,10 +64,7 @@ endfunction()
 function(corvex2_add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY" "LINK;SOURCES")
     add_executable(${name})
-    if(NOT arg_DIRECTORY)
-        set(arg_DIRECTORY "${CORVEX2_BIN_DIR}")
-    endif()
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${arg_DIRECTORY}")
+    _corvex2_place(${name} "${arg_DIRECTORY}")
     target_link_libraries(${name} PRIVATE ${arg_LINK})
     _corvex2_set_up(${name} ${arg_SOURCES})
 endfunction()
@@ -101,6 +101,22 @@ function(corvex2_add_benchmark name)
         add_dependencies(${name} ${arg_NEEDS})
     endif()
     add_dependencies(corvex2_benchmarks ${name})
+endfunction()
+
+# Builds a target into that folder, or else into bin/. Whatever is in bin/ is also installed.
+function(_corvex2_place name directory)
+    if(NOT directory)
+        set(directory "${CORVEX2_BIN_DIR}")
+    endif()
+    set_target_properties(${name} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY "${directory}" RUNTIME_OUTPUT_DIRECTORY "${directory}")
+    cmake_path(IS_PREFIX CORVEX2_BIN_DIR "${directory}" installed)
+    if(installed)
+        file(RELATIVE_PATH down "${CORVEX2_BIN_DIR}" "${directory}")
+        file(RELATIVE_PATH up "${directory}" "${CORVEX2_BIN_DIR}")
+        set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/${up}")
+        install(TARGETS ${name} DESTINATION "${CORVEX2_INSTALL_DIR}/${down}")
+    endif()
 endfunction()
 
 # The outermost folders below the calling one that have a CMakeLists.txt.

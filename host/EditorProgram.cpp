@@ -7,6 +7,7 @@
 #include "simulator/Simulator.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,9 @@ int runEditor(int argc, char *argv[])
     int programNameOnly = 1;
     const std::unique_ptr<QApplication> application = makeApplication(programNameOnly, argv);
     Theme::apply();
+    QApplication::setDesktopFileName(QLatin1String(kProgramName));
+    QApplication::setWindowIcon(
+        QIcon(QCoreApplication::applicationDirPath() + "/corvex2-editor.png"));
 
     std::optional<Console::Simulator> simulator;
     if (!commandLine.options.offline)
