@@ -135,7 +135,7 @@ HRESULT ConsoleModel::MAPI_translateErrorCode(HRESULT code, QString *text)
 
 void ConsoleModel::feedReading(Address address, Reading reading)
 {
-    m_streams->feed(address, reading);
+    m_streams->feed(address, {&reading, 1});
 }
 
 HRESULT ConsoleModel::MAPI_reqMeterData(bool on, TMemProxyBasic *proxy, short element, short index,

@@ -30,17 +30,19 @@ void StreamHub::withdraw(TMemProxyBasic *proxy)
     emit requestsChanged();
 }
 
-void StreamHub::feed(Address address, Reading reading)
+void StreamHub::feed(Address first, std::span<const Reading> readings)
 {
     const QMutexLocker locker(&m_mutex);
-    const auto [first, last] = m_byAddress.equal_range(address);
-    for (auto entry = first; entry != last; ++entry) {
-        if (std::exchange(m_subscribers.at(entry->second).waiting, reading))
-            continue;
-        if (m_due.empty())
-            QMetaObject::invokeMethod(this, &StreamHub::deliver, Qt::QueuedConnection);
-        m_due.push_back(entry->second);
+    const bool wasPosted = !m_due.empty();
+    const Address end = first.onChannel(first.channel + int(readings.size()));
+    for (auto entry = m_byAddress.lower_bound(first);
+         entry != m_byAddress.end() && entry->first < end; ++entry) {
+        const Reading reading = readings[entry->first.channel - first.channel];
+        if (!std::exchange(m_subscribers.at(entry->second).waiting, reading))
+            m_due.push_back(entry->second);
     }
+    if (!wasPosted && !m_due.empty())
+        QMetaObject::invokeMethod(this, &StreamHub::deliver, Qt::QueuedConnection);
 }
 
 std::vector<Address> StreamHub::wanted()

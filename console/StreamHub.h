@@ -9,6 +9,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,8 @@ public:
     /// Replaces the proxy's earlier request. A proxy that is a QObject need not withdraw.
     void request(TMemProxyBasic *proxy, Address address);
     void withdraw(TMemProxyBasic *proxy);
-    void feed(Address address, Reading reading);
+    /// One reading for each channel, from that of `first` on.
+    void feed(Address first, std::span<const Reading> readings);
 
     /// Channel 0 of every stream that somebody asks for, in order. GUI thread.
     std::vector<Address> wanted();

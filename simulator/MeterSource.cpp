@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Console {
 
@@ -81,6 +82,14 @@ int clipCode(double decibels)
 
 void MeterSource::advanceTo(double seconds)
 {
+    m_seconds = seconds;
+    if (!setting(kPeakHold))
+        std::ranges::fill(m_peaks, 0);
+    m_unmixedInputs = runInputs();
+}
+
+void MeterSource::runOutputs(const std::vector<double> &inputs)
+{
     static constexpr Family kMixFamily = {kMixes,
                                           "kMixFader",
                                           "kMixGroup",
@@ -104,10 +113,6 @@ void MeterSource::advanceTo(double seconds)
                                              "kMeterSigmaClip/kMeterMatrix_Stereo",
                                              kMatrices};
 
-    m_seconds = seconds;
-    if (!setting(kPeakHold))
-        std::ranges::fill(m_peaks, 0);
-    const std::vector<double> inputs = runInputs();
     const std::vector<double> mixes = runBuses(kMixFamily, inputs);
     runBuses(kMatrixFamily, mixes);
     const std::vector<double> stereos = runBuses(kStereoFamily, inputs);
@@ -231,6 +236,12 @@ std::vector<Reading> MeterSource::readings(Address stream)
 {
     if (stream == addressOf("kSetupLocTimeMMC", 0))
         return {timeCode()};
+
+    const Address firstBusClip = addressOf("kMeterSigmaClip/kMeterMix", 0);
+    const bool isInput = stream.element == addressOf("kMeterInputRaw/kMeterInPreAtt", 0).element
+                         || (stream.element == firstBusClip.element && stream < firstBusClip);
+    if (!isInput && !m_unmixedInputs.empty())
+        runOutputs(std::exchange(m_unmixedInputs, {}));
 
     const bool holds = setting(kPeakHold);
     std::vector<Reading> all;

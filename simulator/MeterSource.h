@@ -19,7 +19,7 @@ class MeterSource
 public:
     explicit MeterSource(const ConsoleState &state) : m_state(state) {}
 
-    /// Works out every stream for a moment, in seconds since the console was switched on.
+    /// Goes on to a moment, in seconds since the console was switched on.
     void advanceTo(double seconds);
     /// One reading for each channel of the stream, at that moment.
     std::vector<Reading> readings(Address stream);
@@ -32,6 +32,7 @@ private:
     void putLevels(const char *firstStream, int channel, std::initializer_list<double> decibels);
     Strip runStrip(const Family &family, int channel, double decibels);
     std::vector<double> runInputs();
+    void runOutputs(const std::vector<double> &inputs);
     std::vector<double> runBuses(const Family &family, const std::vector<double> &feeds);
     void runEffect(int unit, const std::vector<double> &mixes);
     /// The levels for the three pairs of meter streams that an add-on effect's face may show.
@@ -46,6 +47,8 @@ private:
     /// By the literal's own address, which spares a frame its thousands of look-ups by text.
     std::map<const char *, Address> m_addresses;
     double m_seconds = 0;
+    /// Buses and effects are worked out only when one of their streams is read.
+    std::vector<double> m_unmixedInputs;
     // By position.
     std::vector<int> m_codes = std::vector<int>(m_map.positionCount());
     std::vector<int> m_peaks = m_codes;

@@ -186,12 +186,15 @@ void SimulatedConsole::keepFramesRunning()
 void SimulatedConsole::sendFrame()
 {
     m_meters.advanceTo(double(m_uptime.elapsed()) / 1000);
+    std::vector<Readings> frame;
     for (auto stream = m_streams.begin(); stream != m_streams.end();) {
-        Readings readings = {.element = stream->element};
+        Readings &readings = frame.emplace_back(Readings{.element = stream->element});
         for (; stream != m_streams.end() && stream->element == readings.element; ++stream)
             readings.rows.push_back({stream->index, m_meters.readings(*stream)});
-        send(std::move(readings));
     }
+    // Back to back, so that the editor wakes and paints once for all of them.
+    for (Readings &readings : frame)
+        send(std::move(readings));
     runFreezeTimers();
     keepFramesRunning();
 }

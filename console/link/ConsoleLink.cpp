@@ -184,10 +184,8 @@ void ConsoleLink::take(const ChangeBatch &batch)
 
 void ConsoleLink::take(const Readings &readings)
 {
-    for (const Readings::Row &row : readings.rows) {
-        for (int channel = 0; channel < std::ssize(row.channels); ++channel)
-            m_streams.feed({readings.element, row.index, channel}, row.channels[channel]);
-    }
+    for (const Readings::Row &row : readings.rows)
+        m_streams.feed({readings.element, row.index, 0}, row.channels);
 }
 
 void ConsoleLink::setResponseHandler(TResponseHandler *handler)
