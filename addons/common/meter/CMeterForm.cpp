@@ -59,11 +59,17 @@ CMeterForm::CMeterForm(QWidget *parent, const Page &page) : CForm(parent, page.n
 
     for (const PointPopup &popup : page.popups)
         addPopup(popup);
+
+    // Whenever Qt paints a meter, it looks at every later sibling of it and of its parents. So the
+    // cells come last, and in groups.
     for (const CellRange &range : page.ranges) {
-        for (int place = 0; place < range.count; ++place)
-            addCell(range, place);
         if (range.pair)
             addHearts(range);
+    }
+    for (const CellRange &range : page.ranges) {
+        auto *group = new CPanel(m_base, {}, range.geometry(page.cell));
+        for (int place = 0; place < range.count; ++place)
+            addCell(group, range, place);
     }
     languageChange();
     resize(page.size);
@@ -129,12 +135,12 @@ StateDisplayWidget *CMeterForm::addDisplay(const QString &name, const QRect &geo
     return display;
 }
 
-void CMeterForm::addCell(const CellRange &range, int place)
+void CMeterForm::addCell(QWidget *group, const CellRange &range, int place)
 {
     const CellShape &shape = m_page.cell;
     const int number = int(m_cells.size()) + 1;
     auto *frame =
-        new CPanel(m_base, childName("meterFrame", number), {range.cellOrigin(place), shape.size});
+        new CPanel(group, childName("meterFrame", number), {{range.x(place), 0}, shape.size});
 
     CMeter *meter = addMeter(frame, childName("meter", number), shape.meter,
                              shape.isReduction ? CMeter::eMtr_GR : CMeter::eMtr_Normal);

@@ -52,7 +52,7 @@ private:
         int channel() const { return range->firstChannel + place; }
     };
 
-    void addCell(const MeterLayout::CellRange &range, int place);
+    void addCell(QWidget *group, const MeterLayout::CellRange &range, int place);
     void addHearts(const MeterLayout::CellRange &range);
     void addPopup(const MeterLayout::PointPopup &layout);
     QString childName(const char *stem, int number) const;

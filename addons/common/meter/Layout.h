@@ -95,6 +95,10 @@ struct CellRange
     bool hasPairStrip = false;
 
     constexpr QPoint cellOrigin(int cell) const { return origin + QPoint(x(cell), 0); }
+    constexpr QRect geometry(const CellShape &cell) const
+    {
+        return {origin, cell.size + QSize(x(count - 1), 0)};
+    }
 };
 
 inline constexpr int kPairStripCells = 24;

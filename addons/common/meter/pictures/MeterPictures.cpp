@@ -50,8 +50,7 @@ void drawScale(QPainter &painter, const CellShape &cell, const CellRange &range,
 
 void drawRange(QPainter &painter, const CellShape &cell, const CellRange &range)
 {
-    const QRect cells(range.origin,
-                      QSize(range.x(range.count - 1) + cell.size.width(), cell.size.height()));
+    const QRect cells = range.geometry(cell);
     Art::heading(painter,
                  {cells.left(), cells.top() - (cell.isReduction ? 15 : 13), cells.width(), 9},
                  range.title);
