@@ -110,7 +110,9 @@ void TNameObserver::setName(bool isShort, const QString &text)
 {
     const int values = (isShort ? kShortNameLength : kLongNameLength) / kCharsPerValue;
     const bool fits = isShort ? m_valueCount == values : m_valueCount >= values;
-    if (!fits || text == m_name)
+    // Blanks at the end are only padding: with or without them, it is the same name.
+    const int length = values * kCharsPerValue;
+    if (!fits || text.leftJustified(length) == m_name.leftJustified(length))
         return;
 
     m_name = text;
