@@ -45,7 +45,7 @@ Sheet::Sheet(IMemAPI &model) : m_model(model), m_sections(new QVBoxLayout(this))
 {
     setFont(Theme::namedFont(Theme::kDotFont1));
     m_sections->setSpacing(8);
-    m_sections->addStretch();
+    m_sections->addStretch(1);
 }
 
 void Sheet::section(const QString &title)

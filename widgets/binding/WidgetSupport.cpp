@@ -4,10 +4,13 @@
 #include "interfaces/IEditorExtensions.h"
 #include "utilities/ImageHelpers.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +53,19 @@ void drawFocusRect(QPainter &painter, const QRect &rect, const QColor &color)
     painter.restore();
 }
 
+int fieldBaseline(const QFont &font, const QRect &field, const QString &text)
+{
+    const int centred = Theme::centredBaseline(font, field);
+    const int roomBelow = field.bottom() + 1 - centred;
+    const QFontMetrics metrics(font);
+    if (roomBelow >= metrics.descent())
+        return centred;
+
+    const int depth = metrics.tightBoundingRect(text).bottom() + 1;
+    const int roomAbove = centred - Theme::capHeight(font) - field.top();
+    return centred - std::max(0, std::min(depth - roomBelow, roomAbove));
+}
+
 void drawFieldText(QPainter &painter, const QRect &field, Qt::Alignment alignment,
                    const QColor &color, const QString &text)
 {
@@ -65,7 +81,7 @@ void drawFieldText(QPainter &painter, const QRect &field, Qt::Alignment alignmen
         left += room;
     else if (alignment.testFlag(Qt::AlignHCenter))
         left += room / 2;
-    painter.drawText(left, Theme::centredBaseline(painter.font(), field), text);
+    painter.drawText(left, fieldBaseline(painter.font(), field, text), text);
 }
 
 void drawCentredText(QPainter &painter, const QRect &field, const QString &text)

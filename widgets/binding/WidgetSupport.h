@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPixmap>
 
+class QFont;
 class QPainter;
 class QWheelEvent;
 class QWidget;
@@ -28,8 +29,13 @@ CORVEX2_WIDGETS_EXPORT void focusEditorWindow(QWidget *widget);
 CORVEX2_WIDGETS_EXPORT void drawFocusRect(QPainter &painter, const QRect &rect,
                                           const QColor &color);
 
-/// Draws \a text in \a color. A vertically centred line is centred by its capitals, so that they
-/// are whole in a field that is lower than the line.
+/// The baseline that centres the capitals of \a font in \a field. Where that would cut descenders
+/// of \a text, it is as much higher as the capitals allow.
+CORVEX2_WIDGETS_EXPORT int fieldBaseline(const QFont &font, const QRect &field,
+                                         const QString &text);
+
+/// Draws \a text in \a color. A vertically centred line stands on fieldBaseline(), so that it is
+/// whole in a field that is lower than the line.
 CORVEX2_WIDGETS_EXPORT void drawFieldText(QPainter &painter, const QRect &field,
                                           Qt::Alignment alignment, const QColor &color,
                                           const QString &text);

@@ -1,8 +1,12 @@
 #include "widgets/controls/CNameEditor.h"
 
+#include "widgets/binding/WidgetSupport.h"
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+
+#include <utility>
 
 namespace {
 
@@ -31,6 +35,7 @@ CNameEditor::CNameEditor(QWidget *parent, const char *name) : QLineEdit(parent)
 {
     setObjectName(name);
     setValidator(new QRegularExpressionValidator(namePattern(), this));
+    connect(this, &QLineEdit::textChanged, this, &CNameEditor::placeLine);
 }
 
 void CNameEditor::forceAbort()
@@ -48,6 +53,36 @@ void CNameEditor::finishEditing()
 void CNameEditor::setText(const QString &text)
 {
     QLineEdit::setText(trimmed(text, m_trancateMode));
+    if (m_editing)
+        dropPadding();
+}
+
+void CNameEditor::dropPadding()
+{
+    if (isReadOnly() || text().size() < maxLength() || !text().endsWith(u' '))
+        return;
+    QLineEdit::setText(text().trimmed().isEmpty() ? QString() : trimmed(text(), TrimTrailing));
+}
+
+void CNameEditor::placeLine()
+{
+    // The base centres the whole line, which cuts descenders in a field that is lower than that.
+    // It fills the room between the margins exactly, so negative ones say where it stands.
+    const QFontMetrics metrics = fontMetrics();
+    QMargins margins;
+    if (!hasFrame() && height() < metrics.height()) {
+        margins.setTop(fieldBaseline(font(), rect(), text()) - metrics.ascent());
+        margins.setBottom(height() - margins.top() - metrics.height());
+    }
+    if (margins != textMargins())
+        setTextMargins(margins);
+}
+
+bool CNameEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+        placeLine();
+    return QLineEdit::event(event);
 }
 
 void CNameEditor::keyPressEvent(QKeyEvent *event)
@@ -70,7 +105,8 @@ void CNameEditor::keyPressEvent(QKeyEvent *event)
 
 void CNameEditor::focusInEvent(QFocusEvent *event)
 {
-    m_editing = true;
+    if (!std::exchange(m_editing, true))
+        dropPadding();
     QLineEdit::focusInEvent(event);
 }
 

@@ -38,12 +38,17 @@ signals:
     void acceptEdit();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    /// Stored names are filled up with blanks, which would leave no room to type.
+    void dropPadding();
+    void placeLine();
+
     TrancateMode m_trancateMode = TrimNone;
     bool m_editing = false;
     bool m_usePopupMenuMode = false;

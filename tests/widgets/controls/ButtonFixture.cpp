@@ -64,3 +64,15 @@ int ButtonFixture::shownRow(QWidget &widget)
     const int row = shown.red() / cellColour(1, 0).red();
     return shown == cellColour(row, 0) ? row : -1;
 }
+
+int ButtonFixture::ink(QWidget &field, int height)
+{
+    field.resize(40, height);
+    const QImage image = field.grab().toImage();
+    int sum = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            sum += qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(0, 0)));
+    }
+    return sum;
+}

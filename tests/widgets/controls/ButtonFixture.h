@@ -57,6 +57,9 @@ protected:
     /// The row of the strip's first column that the widget shows, or -1.
     static int shownRow(QWidget &widget);
 
+    /// How much of its text a plain field shows when it is \a height pixels high.
+    static int ink(QWidget &field, int height);
+
     TestModel model;
     QWidget window;
 };

@@ -1,4 +1,6 @@
 #include "widgets/controls/CNameEditor.h"
+#include "artwork/theme/Fonts.h"
+#include "memapi/TNameObserver.h"
 #include "tests/widgets/controls/ButtonFixture.h"
 
 #include <QContextMenuEvent>
@@ -69,6 +71,43 @@ TEST_F(NameEditor, ContextMenuEndsTheEditUnlessToldOtherwise)
         QApplication::activePopupWidget()->close();
         EXPECT_EQ(ends, goesOn ? "" : "+");
     }
+}
+
+TEST_F(NameEditor, APaddedNameLeavesRoomToTypeAndIsNotRewrittenUntouched)
+{
+    const QString name = "00kDCAName/kNameShort";
+    window.setFocus();
+    editor->setMaxLength(TNameObserver::kShortNameLength);
+    TNameObserver::CreateAndConnect(editor, name, false);
+    model.bind(editor);
+    model.setText(name, "AB  ");
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(model.writeCount(), 0);
+
+    for (const auto &[stored, expected] : {std::pair{"A   ", "A B "}, {"    ", " B  "}}) {
+        model.setText(name, stored);
+        editor->setFocus();
+        QTest::keyClicks(editor, " B");
+        QTest::keyClick(editor, Qt::Key_Return);
+        model.settle();
+        EXPECT_EQ(model.getText(name).leftJustified(4), expected);
+    }
+
+    editor->setFocus();
+    model.setText(name, "X   ");
+    QTest::keyClicks(editor, "Y");
+    EXPECT_EQ(editor->text(), "XY") << "a name that arrives during the edit";
+}
+
+TEST_F(NameEditor, DescendersAreWholeInAFieldOfNinePixels)
+{
+    window.setFocus();
+    editor->setFrame(false);
+    editor->setFont(Theme::namedFont(Theme::kDotFont1));
+    editor->setText("Hgpy");
+    const int whole = ink(*editor, 21);
+    EXPECT_NEAR(ink(*editor, 9), whole, whole / 50.0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/widgets/controls/ButtonFixture.h"
 #include "widgets/controls/CHotspotLabel.h"
 #include "widgets/controls/CLabelDisplay.h"
+#include "widgets/controls/CTransLabel.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -36,23 +37,15 @@ TEST_F(Labels, UnitIsDroppedAndAnUnchangedTextRepaintsNothing)
     EXPECT_EQ(label->text(), "-3.0");
 }
 
-TEST_F(Labels, DigitsAreWholeInAFieldOfSevenPixels)
+TEST_F(Labels, TextIsWholeInFieldsLowerThanTheLine)
 {
     label->setFont(Theme::namedFont(Theme::kDotFont1));
-    label->setText("-138");
-    const auto ink = [this](int height) {
-        label->resize(40, height);
-        const QImage image = label->grab().toImage();
-        int sum = 0;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                sum += qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(0, 0)));
-        }
-        return sum;
-    };
-    const int whole = ink(21);
-    EXPECT_GT(whole, 0);
-    EXPECT_NEAR(ink(7), whole, whole / 50.0);
+    for (const auto &[text, height] : {std::pair{"-138", 7}, {"Hgpy", 9}}) {
+        label->setText(text);
+        const int whole = ink(*label, 21);
+        EXPECT_GT(whole, 0);
+        EXPECT_NEAR(ink(*label, height), whole, whole / 50.0) << text;
+    }
 }
 
 TEST_F(Labels, NormalTextReturnsAfterTheLastAlternativeDisplay)
@@ -125,6 +118,25 @@ TEST_F(Labels, HotSpotReactsStrictlyInsideAndToItsButtons)
     QTest::mouseDClick(&hot, Qt::RightButton, {}, {5, 5});
     QTest::mouseDClick(&hot, Qt::LeftButton, Qt::ShiftModifier, {5, 5});
     EXPECT_EQ(doubles, QList<QVariantList>{{0x100}});
+}
+
+TEST_F(Labels, TransLabelShowsItsParentsPictureWhereItLies)
+{
+    QWidget panel(&window);
+    QPalette colours;
+    colours.setBrush(QPalette::Window, strip(3));
+    panel.setPalette(colours);
+    panel.setAutoFillBackground(true);
+    panel.resize(strip(3).size());
+    const QImage bare = panel.grab().toImage();
+
+    CTransLabel legend(&panel);
+    legend.setGeometry({{0, kFrameSize.height()}, kFrameSize});
+    EXPECT_TRUE(panel.grab().toImage() == bare);
+    legend.setText("8");
+    EXPECT_FALSE(panel.grab().toImage() == bare);
+    legend.hideLabel();
+    EXPECT_TRUE(panel.grab().toImage() == bare);
 }
 
 } // namespace

@@ -121,6 +121,7 @@ void addDisplays(Sheet &sheet)
 
     sheet.section("Labels");
     sheet.add("20 x 7", inWell<CLabelDisplay>("-138"), {20, 7});
+    sheet.add("37 x 9", inWell<CLabelDisplay>("Hg gqpy"), {37, 9});
     auto *editable = sheet.add("editable", inWell<CLabelDisplay>("-12.5dB"), kFieldSize);
     editable->setEditable(true);
     QObject::connect(editable, &CLabelDisplay::valueChanged, [editable](double number) {
