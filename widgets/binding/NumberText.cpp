@@ -1,6 +1,7 @@
 #include "widgets/binding/NumberText.h"
 
 #include "memapi/IMemAPI.h"
+#include "memapi/TMemProxy.h"
 #include "utilities/CNumEdit.h"
 
 #include <QRegularExpression>
@@ -48,4 +49,14 @@ std::optional<int> valueForNumber(IMemAPI &api, int tableId, double number)
     HRESULT status = S_OK;
     const int value = api.MAPI_numberToValue(tableId, float(number), &status);
     return SUCCEEDED(status) ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> beginNumberEntry(TMemProxy &control, int tableId, double number)
+{
+    if (!control.isBound())
+        return std::nullopt;
+    const std::optional<int> value = valueForNumber(*control.memAPI, tableId, number);
+    if (value && control.isUndoEnable())
+        control.memAPI->MAPI_save4undo(&control);
+    return value;
 }

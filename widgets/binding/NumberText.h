@@ -9,6 +9,7 @@
 #include <optional>
 
 class IMemAPI;
+class TMemProxy;
 
 namespace NS_Utilities {
 class CNumEdit;
@@ -25,3 +26,8 @@ CORVEX2_WIDGETS_EXPORT void openNumberEditor(NS_Utilities::CNumEdit &editor, con
 
 /// The raw value for a typed \a number, or none when the model's table has no use for it.
 CORVEX2_WIDGETS_EXPORT std::optional<int> valueForNumber(IMemAPI &api, int tableId, double number);
+
+/// The same for the parameter of \a control, if it is bound. When there is a value, the undo
+/// snapshot that the control asks for has been taken.
+CORVEX2_WIDGETS_EXPORT std::optional<int> beginNumberEntry(TMemProxy &control, int tableId,
+                                                           double number);

@@ -161,13 +161,8 @@ void CDial::retryEmission()
 
 void CDial::acceptNum(double number)
 {
-    const std::optional<int> raw =
-        isBound() ? valueForNumber(*memAPI, m_tableId, number) : std::nullopt;
-    if (!raw)
-        return;
-    if (isUndoEnable())
-        memAPI->MAPI_save4undo(this);
-    setBoundedValue(qint64(*raw) + tableOrigin());
+    if (const std::optional<int> raw = beginNumberEntry(*this, m_tableId, number))
+        setBoundedValue(qint64(*raw) + tableOrigin());
 }
 
 void CDial::changeAltAddressMode(bool on)
@@ -351,10 +346,12 @@ void CDial::wheelEvent(QWheelEvent *event)
 
 void CDial::mousePressEvent(QMouseEvent *event)
 {
-    if (m_drag == Drag::Pressed || event->button() != Qt::LeftButton
-        || event->modifiers().testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier)) {
+    if (event->button() != Qt::LeftButton)
         return;
-    }
+    // A release may have been lost, to a popup or while the knob was disabled.
+    m_drag = Drag::None;
+    if (event->modifiers().testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier))
+        return;
     const double share = span() == 0 ? 0 : (double(value()) - minimum()) / double(span());
     m_trace = DialTrace(mapToGlobal(QPoint(width() / 2, height() / 2)),
                         share * DialTrace::kArc - DialTrace::kEndAngle, event->globalPosition());

@@ -33,8 +33,9 @@ CFader::~CFader()
 
 void CFader::connectMemAPI()
 {
-    if (connected)
-        observeParameter();
+    // The first notification may bring the value that the fader has, and so no text.
+    if (connected && observeParameter())
+        emit_textualValueChange();
 }
 
 void CFader::process(const quint8 *rawData, int operation, quint32)
@@ -66,13 +67,8 @@ void CFader::emit_textualValueChange()
 
 void CFader::acceptNum(double number)
 {
-    const std::optional<int> raw =
-        isBound() ? valueForNumber(*memAPI, m_tableId, number) : std::nullopt;
-    if (!raw)
-        return;
-    if (isUndoEnable())
-        memAPI->MAPI_save4undo(this);
-    setValue(*raw);
+    if (const std::optional<int> raw = beginNumberEntry(*this, m_tableId, number))
+        setValue(*raw);
 }
 
 void CFader::setnSubImages(int count)

@@ -13,6 +13,8 @@ CMenuObject::CMenuObject(QWidget *parent, const char *name) : QMenu(parent)
 void CMenuObject::popupBelow(QWidget &owner)
 {
     m_owner = &owner;
+    // Replayed to the owner, the press that closes the menu would open it again.
+    setNoReplayFor(&owner);
     popup(popupCorner(owner));
 }
 

@@ -137,13 +137,11 @@ void CPopup::forceDynamicListRecreation(int)
         m_tableId = ~m_tableId;
     createDynamicStringList();
 
-    const int index = indexOfValue(m_rawSelection);
-    if (index >= 0)
-        m_selection = index;
+    const int previous = std::exchange(m_selection, indexOfValue(m_rawSelection));
     if (m_rawSelection < 0 || !takesSelection())
         return;
     setFace(selectionText());
-    if (index >= 0)
+    if (m_selection >= 0 || previous >= 0)
         announceSelection();
 }
 

@@ -4,6 +4,7 @@
 #include "widgets/controls/TCacheServer.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 
@@ -218,6 +219,27 @@ TEST_F(OnOffButton, SharesFramesByImageAndSettingsByName)
     EXPECT_EQ(second.size(), QSize(50, 50));
     EXPECT_EQ(other.boolClipValue(), 0);
     EXPECT_EQ(other.staticPixmap().cacheKey(), first.staticPixmap().cacheKey());
+}
+
+TEST_F(OnOffButton, BlinkingFollowsTheModelsPhaseAndWritesNothing)
+{
+    struct Blinker : COnOffButton
+    {
+        using COnOffButton::COnOffButton;
+        bool blinkingMode() const override { return true; }
+    } button(&window);
+    button.setCombinedImage(strip(3));
+    button.setnSubImages(3);
+    EXPECT_EQ(shownRow(button), 1) << "without a model";
+
+    bind(&button, kPoint);
+    QSignalSpy ticks(model->MAPI_blinkingTimer(), &QTimer::timeout);
+    const int first = shownRow(button);
+    ASSERT_TRUE(ticks.wait());
+    EXPECT_EQ(shownRow(button), ticks.size() % 2 ? 1 - first : first);
+    button.setClicked(true);
+    EXPECT_EQ(shownRow(button), 2);
+    EXPECT_TRUE(takeWrites().isEmpty());
 }
 
 } // namespace

@@ -303,4 +303,18 @@ TEST_F(Popup, RightPopupAndLabelAreaChangeWhatAPressDoes)
     EXPECT_TRUE(popup->PopupItem());
 }
 
+TEST_F(Popup, AValuePrunedByARebuildDoesNotTakeItsNeighboursLabel)
+{
+    popup->setTableId(kAssignmentTable);
+    model.set(kAssignment, 3);
+    bind(popup, kAssignment);
+    QObject::connect(popup, &CPopup::dynamicListCreated, [this] {
+        popup->setNamedAddress({});
+        popup->removeMenuRange(3, 3);
+    });
+    popup->forceDynamicListRecreation();
+    EXPECT_EQ(popup->currentSelection(), -1);
+    EXPECT_EQ(popup->text(), assignments()[3]);
+}
+
 } // namespace

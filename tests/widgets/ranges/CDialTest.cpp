@@ -261,4 +261,14 @@ TEST_F(CDialTest, AttenuatorFramesAreDenserNearUnity)
     }
 }
 
+TEST_F(CDialTest, ALostReleaseDoesNotBringBackAnOldValue)
+{
+    model->maximum = 270;
+    bind(dial, 10);
+    QTest::mousePress(&dial, Qt::LeftButton, {}, {20, 1});
+    receive(135);
+    drag(dial, arc(0, 40));
+    EXPECT_EQ(api->readValue(kParameter), 175);
+}
+
 } // namespace
