@@ -75,6 +75,11 @@ void ConsoleModel::sessionEdited()
     m_document->markEdited();
 }
 
+void ConsoleModel::sessionReplaced()
+{
+    m_link->abandonSession();
+}
+
 void ConsoleModel::historyTouched()
 {
     m_gestures->endSoon();

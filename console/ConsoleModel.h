@@ -69,6 +69,7 @@ protected:
 private:
     void flagsRaised() const override;
     void sessionEdited() override;
+    void sessionReplaced() override;
     void historyTouched() override;
 
     void usePorts(const QUuid &input, const QUuid &output);

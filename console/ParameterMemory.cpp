@@ -56,10 +56,14 @@ bool ParameterMemory::write(std::vector<Assignment> values, Origin origin)
 void ParameterMemory::replaceAll(std::vector<Assignment> values, Origin origin)
 {
     const TMemLock lock(this);
+    if (origin == Origin::Session)
+        sessionReplaced();
     write(std::move(values), origin);
     for (const Address address : m_map.addresses()) {
         if (!m_map.hasRole(address, Role::Stream))
             m_flags.raise(address, DirtyFlags::kNotify);
+        if (origin == Origin::Session)
+            m_flags.clear(address, DirtyFlags::kTransmit);
     }
     flagsRaised();
     m_history.clear();
@@ -83,6 +87,8 @@ void ParameterMemory::publish(const Changes &changes, Origin origin)
         sessionEdited();
     if (origin == Origin::User) {
         m_history.record(changes);
+        historyTouched();
+    } else if (origin == Origin::Console && m_history.forgetOutdated(changes)) {
         historyTouched();
     }
 }
@@ -185,8 +191,9 @@ HRESULT ParameterMemory::MAPI_valueToText(short channel, int tableId, QString *t
 
 int ParameterMemory::MAPI_numberToValue(int tableId, float number, HRESULT *err)
 {
-    setStatus(err, S_OK);
-    return valueOfNumber(tableId, number);
+    const std::optional<int> value = valueOfNumber(tableId, number);
+    setStatus(err, validIf(value.has_value()));
+    return value.value_or(0);
 }
 
 int ParameterMemory::MAPI_samplingFrequency(HRESULT *err)

@@ -99,6 +99,7 @@ protected:
     // Called under the lock.
     virtual void flagsRaised() const = 0;
     virtual void sessionEdited() = 0;
+    virtual void sessionReplaced() = 0;
     virtual void historyTouched() = 0;
 
 private:

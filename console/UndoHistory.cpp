@@ -27,6 +27,36 @@ void UndoHistory::offer(Assignment saved)
         m_offered.try_emplace(saved.address, saved.value);
 }
 
+bool UndoHistory::forgetOutdated(const Changes &changes)
+{
+    bool anyReset = false;
+    for (const Change &change : changes) {
+        const std::vector<Address> reset = ConsoleState::dependents(change.address);
+        if (reset.empty())
+            continue;
+        anyReset = true;
+
+        // A step that puts the cause back gives them their meaning again, for all behind it too.
+        const auto prune = [&](Step &step) {
+            if (step.contains(change.address))
+                return false;
+            for (const Address address : reset)
+                step.erase(address);
+            return true;
+        };
+        const auto pruneAll = [&](std::deque<Step> &steps) {
+            for (auto step = steps.rbegin(); step != steps.rend() && prune(*step);)
+                ++step;
+            std::erase_if(steps, [](const Step &step) { return step.empty(); });
+        };
+        prune(m_offered);
+        if (prune(m_written))
+            pruneAll(m_undo);
+        pruneAll(m_redo);
+    }
+    return anyReset;
+}
+
 void UndoHistory::closeStep()
 {
     if (openStepHasChanged()) {

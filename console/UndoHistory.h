@@ -22,6 +22,9 @@ public:
     /// A value that a widget has saved, before or after its writes. It counts only if the step has
     /// no older one and the parameter has moved away from it.
     void offer(Assignment saved);
+    /// Takes changes that were not the user's. Where one resets other parameters, their old values
+    /// have lost their meaning, and are dropped. False when no such change is among them.
+    bool forgetOutdated(const Changes &changes);
     void closeStep();
     void clear();
 

@@ -184,14 +184,16 @@ QString valueText(const ConsoleState &state, int table, Address address, int val
     }
 }
 
-int valueOfNumber(int table, double number)
+std::optional<int> valueOfNumber(int table, double number)
 {
+    if (std::isnan(number))
+        return std::nullopt;
     if (table == kMeterWindowFader || table == kFader)
         return nearestFaderValue(number);
     if (table == kSamples)
         number *= kSamplesPerMillisecond;
-    if (std::isnan(number))
-        return 0;
+    else if (table != kNumber && table != kNumberOrKnee)
+        return std::nullopt;
     constexpr double kLimit = std::numeric_limits<int>::max() / 2;
     return int(std::lround(std::clamp(number, -kLimit, kLimit)));
 }

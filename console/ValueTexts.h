@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace Console {
 
 /// A table's entries in value order. Empty for a table that is no list.
@@ -15,7 +17,8 @@ QStringList textList(const ConsoleState &state, int table);
 /// value.
 QString valueText(const ConsoleState &state, int table, Address address, int value, bool flag);
 
-/// The value that a typed number stands for.
-int valueOfNumber(int table, double number);
+/// The value that a typed number stands for. Empty for a list, and for a table that goes by the
+/// parameter: there the number shown is not the value, and no parameter is given.
+std::optional<int> valueOfNumber(int table, double number);
 
 } // namespace Console

@@ -11,7 +11,6 @@ using namespace Protocol;
 
 namespace {
 
-constexpr int kFrameIntervalMs = 33;
 constexpr qint64 kFreezeLengthMs = 5000;
 
 struct Fitting
@@ -43,7 +42,7 @@ SimulatedConsole::SimulatedConsole()
     m_editorLease.setSingleShot(true);
     m_editorLease.setInterval(kHelloInterval * (kSilentIntervals + 2));
     m_frameTimer.setTimerType(Qt::PreciseTimer);
-    m_frameTimer.setInterval(kFrameIntervalMs);
+    m_frameTimer.setInterval(StreamPace::kFrameInterval);
     m_changeTimer.setSingleShot(true);
     m_changeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_editorLease, &QTimer::timeout, this, &SimulatedConsole::forgetEditor);
@@ -91,6 +90,7 @@ void SimulatedConsole::take(const Hello &hello)
     if (hello.isNew)
         m_changes.clear();
     if (isNew) {
+        m_pace.reset();
         const int selection = m_map.at("kChannelSelection").element;
         for (const Address address : m_map.addresses()) {
             const bool isUnused = address.element == selection && address.channel > 0;
@@ -148,6 +148,11 @@ void SimulatedConsole::take(const Block &block)
     send(BlockReceipt{.id = block.id, .accepted = m_intake.accepted});
 }
 
+void SimulatedConsole::take(const Echo &echo)
+{
+    m_pace.echoReturned(echo, StreamPace::Clock::now());
+}
+
 void SimulatedConsole::takeFreezeTrigger(const QByteArray &bytes)
 {
     const QByteArray head = QByteArray::fromHex("F043") + char(0x10 | m_device)
@@ -185,6 +190,14 @@ void SimulatedConsole::keepFramesRunning()
 
 void SimulatedConsole::sendFrame()
 {
+    if (m_pace.allowsFrame(StreamPace::Clock::now()))
+        sendReadings();
+    runFreezeTimers();
+    keepFramesRunning();
+}
+
+void SimulatedConsole::sendReadings()
+{
     m_meters.advanceTo(double(m_uptime.elapsed()) / 1000);
     std::vector<Readings> frame;
     for (auto stream = m_streams.begin(); stream != m_streams.end();) {
@@ -193,10 +206,12 @@ void SimulatedConsole::sendFrame()
             readings.rows.push_back({stream->index, m_meters.readings(*stream)});
     }
     // Back to back, so that the editor wakes and paints once for all of them.
+    const StreamPace::Clock::time_point start = StreamPace::Clock::now();
+    qsizetype bytes = 0;
     for (Readings &readings : frame)
-        send(std::move(readings));
-    runFreezeTimers();
-    keepFramesRunning();
+        bytes += send(std::move(readings));
+    if (const std::optional<Echo> echo = m_pace.frameSent(bytes, start))
+        send(*echo);
 }
 
 void SimulatedConsole::runFreezeTimers()
@@ -224,9 +239,12 @@ void SimulatedConsole::sendChanges()
         m_changeTimer.start(*wait);
 }
 
-void SimulatedConsole::send(Body body)
+qsizetype SimulatedConsole::send(Body body)
 {
-    emit sent(encode({.sender = Sender::Console, .device = m_device, .body = std::move(body)}));
+    const QByteArray bytes =
+        encode({.sender = Sender::Console, .device = m_device, .body = std::move(body)});
+    emit sent(bytes);
+    return bytes.size();
 }
 
 } // namespace Console

@@ -4,6 +4,7 @@
 #include "console/link/Protocol.h"
 #include "console/parameters/ConsoleState.h"
 #include "simulator/MeterSource.h"
+#include "simulator/StreamPace.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -46,15 +47,18 @@ private:
     void take(const Protocol::ChangeReceipt &receipt);
     void take(const Protocol::BlockRequest &request);
     void take(const Protocol::Block &block);
+    void take(const Protocol::Echo &echo);
     void take(const auto & /*only a console sends this*/) {}
     void takeFreezeTrigger(const QByteArray &bytes);
 
     void forgetEditor();
     void keepFramesRunning();
     void sendFrame();
+    void sendReadings();
     void runFreezeTimers();
     void sendChanges();
-    void send(Protocol::Body body);
+    /// Gives the message's size.
+    qsizetype send(Protocol::Body body);
 
     const ParameterMap &m_map = ParameterMap::instance();
     ConsoleState m_state;
@@ -68,6 +72,7 @@ private:
     QTimer m_frameTimer{this};
     QTimer m_changeTimer{this};
     std::vector<Address> m_streams;
+    StreamPace m_pace;
     ChangeQueue m_changes;
     Intake m_intake;
     std::vector<Protocol::Block> m_snapshot;

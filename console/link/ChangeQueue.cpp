@@ -9,7 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kReceiptTimeout = 200ms;
-constexpr int kSerials = 128;
+constexpr int kMostDoublings = 3;
 /// The rest of the cable is left to the other messages.
 constexpr int kShareInBytesPerSecond = Protocol::kBytesPerSecond * 8 / 10;
 
@@ -67,9 +67,13 @@ std::optional<Protocol::ChangeBatch> ChangeQueue::takeDue(const ConsoleState &st
             std::min<std::ptrdiff_t>(std::ssize(m_waiting), Protocol::kValuesPerMessage);
         m_underWay.assign(m_waiting.begin(), m_waiting.begin() + count);
         m_waiting.erase(m_waiting.begin(), m_waiting.begin() + count);
+        m_doublings = 0;
+    } else {
+        // Only the last repetition's receipt counts, so on a slow link it has to be waited for.
+        m_doublings = std::min(m_doublings + 1, kMostDoublings);
     }
 
-    m_serial = (m_serial + 1) % kSerials;
+    m_serial = (m_serial + 1) % Protocol::kSerials;
     Protocol::ChangeBatch batch = {.serial = m_serial};
     for (const Address address : m_underWay)
         batch.values.push_back({address, state.value(address)});
@@ -87,7 +91,7 @@ std::optional<std::chrono::milliseconds> ChangeQueue::timeToWait() const
 
 ChangeQueue::Clock::time_point ChangeQueue::dueTime() const
 {
-    return m_underWay.empty() ? m_cableFree : m_cableFree + kReceiptTimeout;
+    return m_underWay.empty() ? m_cableFree : m_cableFree + kReceiptTimeout * (1 << m_doublings);
 }
 
 } // namespace Console

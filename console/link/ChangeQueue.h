@@ -37,6 +37,7 @@ private:
     std::vector<Address> m_waiting;
     std::vector<Address> m_underWay;
     int m_serial = 0;
+    int m_doublings = 0;
     Clock::time_point m_cableFree;
 };
 

@@ -159,6 +159,8 @@ void ConsoleLink::receive(QByteArrayView bytes)
     } else if (const auto *receipt = std::get_if<ChangeReceipt>(&body)) {
         m_changes.acknowledge(*receipt);
         sendChanges();
+    } else if (std::holds_alternative<Echo>(body)) {
+        send(body);
     } else if (m_responseHandler) {
         m_responseHandler->match(reinterpret_cast<const quint8 *>(bytes.data()), int(bytes.size()));
     }
@@ -178,8 +180,23 @@ void ConsoleLink::take(const ChangeBatch &batch)
         if (m_recall)
             m_recall->overtaken.insert(address);
     }
-    m_memory.write(std::move(values), Origin::Console);
+
+    std::vector<Assignment> ours;
+    for (const Address address : m_changes.held())
+        ours.push_back({address, m_memory.state().value(address)});
+    m_memory.write(values, Origin::Console);
     send(ChangeReceipt{batch.serial});
+
+    // A source displaces its twin and a type resets its parameters. If that hit a change of ours,
+    // the console applies the two in the other order, and has to be told the outcome.
+    std::erase_if(ours, [this](const Assignment &own) {
+        return own.value == m_memory.state().value(own.address);
+    });
+    if (ours.empty())
+        return;
+    ours.insert(ours.end(), values.begin(), values.end());
+    for (const Assignment &assignment : ours)
+        transmit(assignment.address);
 }
 
 void ConsoleLink::take(const Readings &readings)
@@ -238,11 +255,17 @@ HRESULT ConsoleLink::awaitChanges()
 void ConsoleLink::cancelRecall()
 {
     const TMemLock lock(&m_memory);
-    if (!m_recall)
-        return;
-    m_recall->cancel();
-    if (m_responseHandler)
+    if (m_recall && m_recall->cancel() && m_responseHandler)
         m_responseHandler->msgReceived(E_ABORT);
+}
+
+void ConsoleLink::abandonSession()
+{
+    const TMemLock lock(&m_memory);
+    cancelRecall();
+    m_changes.clear();
+    if (m_recall)
+        m_recall->overtaken.clear();
 }
 
 } // namespace Console

@@ -38,6 +38,9 @@ public:
     /// Returns when the recall is over. Not under the model's lock.
     HRESULT totalRecall(bool toConsole, IMPClientProgressHandler *progress);
     void cancelRecall();
+    /// Another session takes the place of this one, and none of its values may reach the console
+    /// unasked. Cancels a recall, and drops the changes that are not yet across.
+    void abandonSession();
 
     /// Empty while offline.
     QStringList versions() const;

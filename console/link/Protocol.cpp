@@ -164,6 +164,11 @@ void layOut(auto &io, BlockReceipt &receipt)
     io.number(receipt.accepted, 1);
 }
 
+void layOut(auto &io, Echo &echo)
+{
+    io.number(echo.serial, 1);
+}
+
 template<std::size_t place = 0>
 std::optional<Body> emptyBody(std::size_t type)
 {

@@ -20,6 +20,7 @@ inline constexpr int kLargestBlock = 1024;
 /// As many as keep a message within kLargestBlock.
 inline constexpr int kValuesPerMessage = 110;
 inline constexpr int kBytesPerSecond = 3125;
+inline constexpr int kSerials = 128;
 inline constexpr std::chrono::milliseconds kHelloInterval(500);
 /// Either side takes the other for gone after this many intervals of silence.
 inline constexpr int kSilentIntervals = 4;
@@ -92,9 +93,16 @@ struct BlockReceipt
     bool accepted = false;
 };
 
+/// The console sends it behind a frame and the editor sends it back, which tells the console how
+/// fast the link is.
+struct Echo
+{
+    int serial = 0;
+};
+
 /// A message's type byte is its place here, counted from 1.
 using Body = std::variant<Hello, Presence, ChangeBatch, ChangeReceipt, Readings, BlockRequest,
-                          Block, BlockReceipt>;
+                          Block, BlockReceipt, Echo>;
 
 enum class Sender { Editor, Console };
 

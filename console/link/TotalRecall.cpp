@@ -85,6 +85,12 @@ HRESULT TotalRecall::fromConsole()
     return isWholeRecall(values) ? adopt(std::move(values)) : kRecallRefused;
 }
 
+bool TotalRecall::cancel()
+{
+    m_cancelled = !m_lastBlockSent;
+    return m_cancelled;
+}
+
 HRESULT TotalRecall::adopt(std::vector<Assignment> values)
 {
     const TMemLock lock(&m_memory);
@@ -113,6 +119,8 @@ HRESULT TotalRecall::exchange(const Body &question, BlockId id, Body &answer)
                 return E_ABORT;
             if (!m_memory.isFullyOnline())
                 break;
+            if (const auto *block = std::get_if<Block>(&question))
+                m_lastBlockSent = id.number + 1 == block->count;
             handler = new BlockAnswer(m_memory, id, answer);
         }
         const HRESULT result = handler->wait(bytes.data(), int(bytes.size()), kAnswerTimeoutMs);

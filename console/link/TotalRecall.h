@@ -3,7 +3,6 @@
 #include "console/link/Protocol.h"
 #include "platform/Com.h"
 
-#include <atomic>
 #include <set>
 
 class IMPClientProgressHandler;
@@ -22,8 +21,9 @@ public:
 
     HRESULT toConsole();
     HRESULT fromConsole();
-    /// Any thread.
-    void cancel() { m_cancelled = true; }
+    /// False when it is too late: the console may already have applied what it was sent. Under the
+    /// model's lock.
+    bool cancel();
 
     /// Parameters that have changed on either side since the recall began, and whose values are
     /// newer than those it carries. Under the model's lock.
@@ -37,7 +37,10 @@ private:
     ParameterMemory &m_memory;
     const int m_transfer;
     IMPClientProgressHandler *const m_progress;
-    std::atomic<bool> m_cancelled = false;
+
+    // Under the model's lock.
+    bool m_cancelled = false;
+    bool m_lastBlockSent = false;
 };
 
 /// Whether these are the values of all kept parameters, in order and each within its range.

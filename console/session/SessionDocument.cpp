@@ -144,6 +144,8 @@ HRESULT SessionDocument::read(QDataStream &stream, bool reopenWindows)
         m_memory.replaceAll(std::move(session.values), Origin::Session);
         m_editsInStream = m_edits;
         DSL_setDocumentDirty(false);
+        // Until it is told its file, it must not be saved over that of the session before.
+        DSL_setDocumentSaved(false);
     }
     m_layout->restore(session.layout, reopenWindows);
     return S_OK;

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,38 @@ TEST_F(Link, ChangesThatCrossEndAlike)
     EXPECT_EQ(model.get(kFader), 1);
 }
 
+TEST_F(Link, SourcesThatCrossOnTheirWayToOneOutputEndAlike)
+{
+    ASSERT_EQ(cable.recall(true), S_OK);
+    cable.setFilter(
+        [](const Message &message) { return !is<ChangeReceipt>(message, Sender::Console); });
+    model.edit("00kPatchInD2trSrc/kD2trOut", 93);
+    EXPECT_SOON(cable.get("00kPatchInD2trSrc/kD2trOut") == 93);
+
+    // What the console sent just before that arrived.
+    const TSingleBaseAddress twin = model.address("00kPatchOutD2trSrc/kD2trOut");
+    const QByteArray crossed =
+        encode({.sender = Sender::Console, .body = ChangeBatch{0, {{{twin.element, 0, 0}, 5}}}});
+    cable.read(int(crossed.size()), crossed.data(), true, false);
+    cable.setFilter({});
+    EXPECT_SOON(cable.sidesAreEqual());
+}
+
+TEST_F(Link, ChangesGoOnWhenEveryReceiptIsLate)
+{
+    cable.setFilter([&](const Message &message) {
+        if (!is<ChangeReceipt>(message, Sender::Console))
+            return true;
+        QTimer::singleShot(300, model->MAPI_qself(), [api = model.api(), bytes = encode(message)] {
+            api->MAPI_receiveMIDI(bytes.data(), int(bytes.size()), true, false);
+        });
+        return false;
+    });
+    model.edit(kFader, 1);
+    model.edit(kOther, 2);
+    EXPECT_SOON(cable.get(kOther) == 2);
+}
+
 TEST_F(Link, ASilentConsoleGoesOfflineAndComesBack)
 {
     const QSignalSpy online(model->MAPI_qself(), SIGNAL(onlineChanged(bool)));
@@ -221,6 +254,40 @@ TEST_F(Link, ARecallThatIsCancelledOrCutChangesNeitherSide)
     EXPECT_EQ(cable.get(kFader), 823);
 }
 
+TEST_F(Link, ARecallThatTheConsoleHasAppliedIsNotReportedAsCancelled)
+{
+    cable.setFilter([&](const Message &message) {
+        const auto *block = std::get_if<Block>(&message.body);
+        if (block && block->id.number + 1 == block->count)
+            model->MAPI_cancelRecall();
+        return true;
+    });
+    EXPECT_EQ(cable.recall(true), S_OK);
+    EXPECT_TRUE(cable.sidesAreEqual());
+}
+
+TEST_F(Link, OpeningASessionCancelsARecallAndSendsNothing)
+{
+    QByteArray session;
+    QDataStream saved(&session, QIODevice::WriteOnly);
+    ASSERT_EQ(model->MAPI_saveViaStream(saved), S_OK);
+    cable.setFilter(
+        [](const Message &message) { return !is<ChangeBatch>(message, Sender::Editor); });
+    model.edit(kFader, 1);
+
+    const auto open = [&](int done, int) {
+        if (QDataStream stream(session); done == 5)
+            model->MAPI_loadViaStream(stream);
+    };
+    EXPECT_EQ(cable.recall(false, open), E_ABORT);
+    EXPECT_EQ(model.get(kFader), 100);
+
+    cable.setFilter({});
+    model.edit(kOther, 2);
+    EXPECT_SOON(cable.get(kOther) == 2);
+    EXPECT_EQ(cable.get(kFader), 823);
+}
+
 TEST_F(Link, MetersFollowMutesAndStopWithTheirLastSubscriber)
 {
     auto preFader = meter("04kMeterInputRaw/kMeterInPreFader");
@@ -240,6 +307,16 @@ TEST_F(Link, MetersFollowMutesAndStopWithTheirLastSubscriber)
     preFader->requestStream(false);
     postOn.reset();
     EXPECT_SOON(count == -1);
+}
+
+TEST_F(Link, TheEditorReturnsTheEchoBehindAFrame)
+{
+    cable.setFilter([&](const Message &message) {
+        count += is<Echo>(message, Sender::Editor);
+        return true;
+    });
+    const auto probe = meter("00kMeterInputRaw/kMeterInPreFader");
+    EXPECT_SOON(count > 0);
 }
 
 TEST_F(Link, TimeCodeRunsAndFreezeTriggerStartsTheRecordTimer)

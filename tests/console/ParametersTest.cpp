@@ -240,6 +240,13 @@ TEST(Texts, TypedFaderLevelsComeBackAsTheirValue)
     EXPECT_EQ(model->MAPI_numberToValue(5, 1e30F), 1023);
     EXPECT_EQ(model->MAPI_numberToValue(5, -1e30F), 0);
     EXPECT_EQ(model->MAPI_numberToValue(-1, -6), -6);
+
+    // With these tables a "2" on the screen is not the value 2.
+    for (const int table : {0, -10, -101, 15, 4096, 999}) {
+        HRESULT status = S_OK;
+        model->MAPI_numberToValue(table, 2, &status);
+        EXPECT_EQ(status, E_INVALIDARG) << table;
+    }
 }
 
 TEST(Factory, AModelMadeOnAnotherThreadSignalsOnTheGuiThread)

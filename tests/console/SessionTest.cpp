@@ -204,6 +204,14 @@ TEST_F(SessionTest, AFailedOpenKeepsTheDocumentsFileAndFlags)
     EXPECT_TRUE(reason.contains("incomplete"));
 }
 
+TEST_F(SessionTest, ASessionFromTheHostIsNotSavedOverTheFileBefore)
+{
+    ASSERT_EQ(document.DSL_save(nullptr), S_OK);
+    ASSERT_EQ(load(save()), S_OK);
+    dialogs.path.clear();
+    EXPECT_EQ(document.DSL_save(nullptr), E_ABORT);
+}
+
 TEST_F(SessionTest, AFileFromAnotherTableLoadsByName)
 {
     const auto fileOf = [](const QByteArray &body) {

@@ -128,6 +128,22 @@ TEST_F(Undo, ATypeChangeComesBackWithItsTitleAndValues)
     EXPECT_EQ(model.getText("00kEffect/kTitle1"), "6-Ba");
 }
 
+TEST_F(Undo, ValuesOfATypeThatTheConsoleReplacedComeBackOnlyWithThatType)
+{
+    constexpr char kType[] = "00kEffect/kEffectType";
+    constexpr char kParameter[] = "00kEffect/kEffectParam1";
+    const int first = model.get(kParameter);
+    model.edit(kParameter, 1);
+    model.edit(kType, 1);
+    model.edit(kParameter, 2);
+    model.set(kType, 56);
+
+    model.undo();
+    EXPECT_EQ(model.get(kType), 0);
+    EXPECT_EQ(undoAll(), 1);
+    EXPECT_EQ(model.get(kParameter), first);
+}
+
 TEST_F(Undo, TheMenuHearsOfEveryChangeOfAvailability)
 {
     const QSignalSpy spy(model->MAPI_qself(), SIGNAL(editMenuChanged()));
