@@ -66,6 +66,9 @@ struct TMPFilterContext
 class IMPEventEnumerator : public IUnknown
 {
 public:
+    /// Holds the place of an operation of the host's that the editor never calls.
+    virtual HRESULT unusedSlot3() { return E_NOTIMPL; }
+
     /// `got` tells whether `record` was filled, and `more` whether further records follow.
     virtual HRESULT first(int *got, TMPEventRecord *record, int *more, quint32 typeMask) = 0;
     virtual HRESULT next(int *got, TMPEventRecord *record, int *more, quint32 typeMask) = 0;

@@ -72,6 +72,12 @@ inline constexpr IID IID_IMPPortControl{"{D2CB5842-C52D-421A-8547-F5CB3AEB2E6C}"
 class IMPPortControl : public IUnknown
 {
 public:
+    // These hold the places of operations of the host's that the editor never calls.
+    virtual HRESULT unusedSlot3() { return E_NOTIMPL; }
+    virtual HRESULT unusedSlot4() { return E_NOTIMPL; }
+    virtual HRESULT unusedSlot5() { return E_NOTIMPL; }
+    virtual HRESULT unusedSlot6() { return E_NOTIMPL; }
+
     /// `mode` is an EMPPortMode, and the port's identity tells its direction. The editor passes no
     /// name, its class identifier as `requester`, and its proxy's index less 1 as `slot`. The host
     /// keeps no reference on `component`.

@@ -6,6 +6,8 @@
 #include "memapi/IMemAPI.h"
 #include "utilities/BasicHelpers.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kPortListDelayMs = 50;
@@ -17,6 +19,7 @@ std::atomic<quint64> nextSequenceNumber = 0;
 TInputOutput::TInputOutput(IComponentCore &core, IMPClient *client, int index)
     : m_core(core), m_client(client), m_index(index)
 {
+    moveToThread(QCoreApplication::instance()->thread());
     enumerateHostPorts();
 }
 
