@@ -81,6 +81,11 @@ void EditorFrame::present()
     mdiArea()->setActiveSubWindow(this);
 }
 
+QSize EditorFrame::sizeHint() const
+{
+    return widget() ? withFrame(widget()->size()) : QMdiSubWindow::sizeHint();
+}
+
 bool EditorFrame::event(QEvent *event)
 {
     const bool handled = QMdiSubWindow::event(event);

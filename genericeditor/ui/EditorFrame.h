@@ -23,6 +23,9 @@ public:
     /// Shows the window, restored if it was minimised, and makes it the active one.
     void present();
 
+    /// The size that the editor has: cascading applies the hint, and few editors have a layout.
+    QSize sizeHint() const override;
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

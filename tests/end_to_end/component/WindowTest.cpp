@@ -1,9 +1,9 @@
 #include "platform/GuiResources.h"
 #include "tests/end_to_end/component/ComponentFixture.h"
+#include "tests/support/MessageAnswers.h"
 
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace {
 
@@ -186,6 +186,28 @@ TEST_F(Windows, FlagsShapeTheWorkspace)
     EXPECT_EQ(windowNames(), QStringList({"second 1", "first 4"}));
 }
 
+TEST_F(Windows, CascadingKeepsTheSizesAndTilingSharesTheWorkspace)
+{
+    start({{}, {}, {.fixedSize = true}});
+    auto *server = dynamic_cast<QObject *>(host->services());
+    const QMdiSubWindow *back = frameOf(host->openEditor(kFirstId, 1));
+    const QMdiSubWindow *front = frameOf(host->openEditor(kFirstId, 2));
+    const QMdiSubWindow *fixed = frameOf(host->openEditor(kFirstId, 3));
+
+    QMetaObject::invokeMethod(server, "doCascadeWindows");
+    TestHost::settle();
+    EXPECT_TRUE(back->geometry().intersects(front->geometry()));
+    EXPECT_NE(back->y(), front->y());
+    for (const QWidget *editor : host->editors())
+        EXPECT_EQ(editor->size(), QSize(300, 200));
+
+    QMetaObject::invokeMethod(server, "doTileWindows");
+    TestHost::settle();
+    EXPECT_FALSE(back->geometry().intersects(front->geometry()));
+    EXPECT_GT(front->widget()->width(), 300);
+    EXPECT_EQ(fixed->contentsRect().size(), QSize(300, 200));
+}
+
 TEST_F(Windows, TheLimitRefusesWithAWarningAndClearsHiddenWindowsAway)
 {
     const auto restore = qScopeGuard([] { setGuiResourcesInUse({}); });
@@ -196,16 +218,14 @@ TEST_F(Windows, TheLimitRefusesWithAWarningAndClearsHiddenWindowsAway)
 
     for (const GuiResources inUse : {GuiResources{2500, 0}, GuiResources{0, 4000}}) {
         setGuiResourcesInUse(inUse);
-        QString warning;
-        QTimer::singleShot(0, &host->window(), [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_TRUE(box);
-            warning = box->windowTitle() + ": " + box->text();
+        MessageAnswers user;
+        user.respond([this](QMessageBox &box) {
+            EXPECT_EQ(box.windowTitle(), "CORVEX2");
             EXPECT_FALSE(modelIsLocked());
-            box->accept();
+            box.accept();
         });
         EXPECT_EQ(open(1), nullptr);
-        EXPECT_EQ(warning, "CORVEX2: No more editor windows can be opened at this time.\n\n"
+        EXPECT_EQ(user.lastText(), "No more editor windows can be opened at this time.\n\n"
                            "Please try closing other windows, and try again.");
         EXPECT_EQ(script.liveWindows, 1);
     }
