@@ -8,6 +8,7 @@
 #include "console/session/WindowLayout.h"
 #include "interfaces/EditorSettings.h"
 #include "interfaces/HostMessages.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "interfaces/IPrefsQuery.h"
 #include "interfaces/TMIDIProxyInOut.h"
 #include "memapi/CSimpleNotifier.h"
@@ -322,7 +323,7 @@ void ConsoleModel::watchStatus(IMPStatusObserver *observer)
 HRESULT ConsoleModel::MAPI_uiEvent(uint event)
 {
     // The preferences were not yet loaded when they were handed over.
-    if (event == kUiMenusBuilt)
+    if (event == eMenusBuilt)
         reloadMidiCommunicationChannel();
     m_document->layout().followInterface(event);
     return S_OK;

@@ -1,6 +1,7 @@
 #include "console/session/WindowLayout.h"
 
 #include "interfaces/IClientServices.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "memapi/IMemAPI.h"
 
 #include <QDataStream>
@@ -64,8 +65,10 @@ QByteArray WindowLayout::askComponent() const
 
 void WindowLayout::restore(const QByteArray &layout, bool reopen)
 {
+    ++m_layoutsUnderWay;
     keep(layout);
     QMetaObject::invokeMethod(this, [this, layout, reopen] {
+        --m_layoutsUnderWay;
         IClientServices *services = m_api.MAPI_cs();
         if (!services)
             return;
@@ -97,10 +100,10 @@ void WindowLayout::keep(const QByteArray &layout)
 void WindowLayout::followInterface(uint event)
 {
     const QMutexLocker locker(&m_mutex);
-    if (event == IMemAPI::kUiMenusBuilt || event == IMemAPI::kUiRemoved)
-        m_pageIsUp = event == IMemAPI::kUiMenusBuilt;
+    if (event == eMenusBuilt || event == eUserInterfaceRemoved)
+        m_pageIsUp = event == eMenusBuilt;
     // Without a page a reopening is reported too, although it has opened nothing.
-    if (event == IMemAPI::kUiWindowsReopened && m_pageIsUp)
+    if (event == eEditorsReopened && m_pageIsUp && m_layoutsUnderWay == 0)
         m_lastAwaitsReopening = false;
 }
 

@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <QObject>
 
+#include <atomic>
+
 class IMemAPI;
 
 namespace Console {
@@ -36,6 +38,8 @@ private:
     QByteArray m_last;
     bool m_lastAwaitsReopening = false;
     bool m_pageIsUp = false;
+    /// Loaded, but not yet with the component: a reopening that ends meanwhile was not theirs.
+    std::atomic<int> m_layoutsUnderWay = 0;
 };
 
 } // namespace Console

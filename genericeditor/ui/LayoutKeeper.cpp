@@ -26,12 +26,6 @@ void processPendingEvents()
 
 void LayoutKeeper::layoutStream(bool load, QDataStream &stream)
 {
-    if (m_reopening) {
-        if (!load)
-            writeLayout(stream, {});
-        return;
-    }
-
     CompIMPInitialise &core = m_server.core();
     if (load) {
         WindowLayout layout = readLayout(stream);
@@ -42,12 +36,17 @@ void LayoutKeeper::layoutStream(bool load, QDataStream &stream)
     }
 
     const TMemLock lock(core.memApi());
+    writeLayout(stream, m_reopening ? WindowLayout() : windowsOnScreen());
+}
+
+WindowLayout LayoutKeeper::windowsOnScreen() const
+{
     WindowLayout layout;
     for (QWidget *editor : m_server.windows().shown()) {
         if (const std::optional<SavedWindow> window = describeWindow(*editor))
             layout.append(*window);
     }
-    writeLayout(stream, layout);
+    return layout;
 }
 
 std::optional<SavedWindow> LayoutKeeper::describeWindow(QWidget &editor) const
@@ -78,10 +77,11 @@ void LayoutKeeper::saveSnapshot()
     const IMemAPI *api = m_server.core().memApi();
     const TMemLock lock(api);
     m_snapshot.clear();
-    if (m_reopening || !api || !m_server.windows().workspace())
+    if (!api || !m_server.windows().workspace())
         return;
     QDataStream stream(&m_snapshot, QIODevice::WriteOnly);
-    layoutStream(false, stream);
+    // The snapshot will replace the queue, so it takes in the windows that still wait there.
+    writeLayout(stream, (m_reopening ? m_begun : windowsOnScreen()) + m_reopenQueue);
 }
 
 void LayoutKeeper::restoreSnapshot()
@@ -115,15 +115,14 @@ bool LayoutKeeper::reopen()
         m_reopening = true;
         m_firstShow = false;
         CAppServer::PrepareForBusyAction();
-        while (const std::optional<SavedWindow> window = takeNext()) {
-            processPendingEvents();
-            openByKey(*window);
-            reopened = true;
-        }
+        reopened = openWaitingWindows();
         if (!reopened) {
             m_server.openAddOnEditors({}, {.wantsWidget = true});
             processPendingEvents();
+            // A session may have been loaded meanwhile.
+            reopened = openWaitingWindows();
         }
+        m_begun.clear();
         m_server.destroyHiddenWindows();
         m_reopening = false;
     }
@@ -132,10 +131,20 @@ bool LayoutKeeper::reopen()
     return reopened;
 }
 
+bool LayoutKeeper::openWaitingWindows()
+{
+    while (const std::optional<SavedWindow> window = takeNext()) {
+        m_begun.append(*window);
+        processPendingEvents();
+        openByKey(*window);
+    }
+    return !m_begun.isEmpty();
+}
+
 std::optional<SavedWindow> LayoutKeeper::takeNext()
 {
     const TMemLock lock(m_server.core().memApi());
-    if (m_reopenQueue.isEmpty())
+    if (m_reopenQueue.isEmpty() || !m_server.windows().workspace())
         return {};
     return m_reopenQueue.takeFirst();
 }

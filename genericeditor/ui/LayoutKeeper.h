@@ -18,9 +18,11 @@ public:
     explicit LayoutKeeper(CUserInterfaceServer &server) : m_server(server) {}
 
     /// Loading opens nothing: it replaces the windows that wait to be reopened, and may be done on
-    /// any thread. While a reopening runs, no window is written and nothing is read.
+    /// any thread. A reopening that is running goes on with them, and until it ends no window is
+    /// written.
     void layoutStream(bool load, QDataStream &stream);
 
+    /// Keeps the windows for the next show, those that have yet to be reopened too.
     void saveSnapshot();
     /// Off the GUI thread it only drops the snapshot.
     void restoreSnapshot();
@@ -32,7 +34,9 @@ public:
     bool reopen();
 
 private:
+    WindowLayout windowsOnScreen() const;
     std::optional<SavedWindow> describeWindow(QWidget &editor) const;
+    bool openWaitingWindows();
     std::optional<SavedWindow> takeNext();
     void openByKey(const SavedWindow &window);
 
@@ -40,6 +44,9 @@ private:
     // These two are guarded by the console model's lock.
     WindowLayout m_reopenQueue;
     QByteArray m_snapshot;
+
+    /// What the running reopening has taken from the queue.
+    WindowLayout m_begun;
 
     std::atomic<bool> m_firstShow = true;
     std::atomic<bool> m_reopenPending = false;

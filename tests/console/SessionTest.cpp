@@ -3,6 +3,7 @@
 #include "console/session/SessionFile.h"
 #include "interfaces/HostMessages.h"
 #include "interfaces/IClientServices.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "tests/console/Probe.h"
 #include "tests/support/Printers.h"
 #include "tests/support/model/TestModel.h"
@@ -93,7 +94,7 @@ protected:
     SessionTest()
     {
         model->MAPI_associate(nullptr, &model.preferences(), 0, &services);
-        model->MAPI_uiEvent(IMemAPI::kUiMenusBuilt);
+        model->MAPI_uiEvent(eMenusBuilt);
         document.DSL_setDialogs(&dialogs);
         dialogs.path = folder.filePath("show.cvx2");
     }
@@ -259,16 +260,28 @@ TEST_F(SessionTest, TheLayoutIsKeptWhileItsWindowsAreNotOnTheScreen)
     EXPECT_EQ(services.reopenings, 1);
     EXPECT_EQ(layoutIn(save()), "first");
 
-    model->MAPI_uiEvent(IMemAPI::kUiWindowsReopened);
+    model->MAPI_uiEvent(eEditorsReopened);
     EXPECT_EQ(layoutIn(save()), "second");
 
     services.onScreen = "third";
     model->MAPI_setIgnoreIntermediateChanges(true);
     services.onScreen = {};
-    model->MAPI_uiEvent(IMemAPI::kUiRemoved);
+    model->MAPI_uiEvent(eUserInterfaceRemoved);
     model->MAPI_setIgnoreIntermediateChanges(false);
-    model->MAPI_uiEvent(IMemAPI::kUiWindowsReopened);
+    model->MAPI_uiEvent(eEditorsReopened);
     EXPECT_EQ(layoutIn(save()), "third");
+}
+
+TEST_F(SessionTest, AnEarlierReopeningDoesNotStandForALayoutThatIsStillUnderWay)
+{
+    services.onScreen = "loaded";
+    const QByteArray session = save();
+    services.onScreen = "earlier";
+    const std::unique_ptr<QThread> host(QThread::create([&] { load(session); }));
+    host->start();
+    host->wait();
+    model->MAPI_uiEvent(eEditorsReopened);
+    EXPECT_EQ(layoutIn(save()), "loaded");
 }
 
 TEST_F(SessionTest, TheHostSavesAndLoadsOnItsOwnThread)

@@ -95,6 +95,58 @@ TEST_F(Layout, RequestsToReopenAreMergedAndNothingIsWrittenMeanwhile)
     EXPECT_EQ(meanwhile, kEnd);
 }
 
+TEST_F(Layout, ASessionSavedWhileItsWindowsReopenKeepsThemAll)
+{
+    QByteArray meanwhile;
+    start({{}, {.hook = [&](QWidget *) { meanwhile = host->saveSession(); }}, {}});
+    for (const int index : {1, 2, 3})
+        host->openEditor(kFirstId, index);
+    const QByteArray session = host->saveSession();
+    host->closeEditor(nullptr);
+    host->loadSession(session);
+    EXPECT_EQ(meanwhile, session);
+}
+
+TEST_F(Layout, ASessionLoadedDuringAReopeningGetsItsWindows)
+{
+    start({{}, {}});
+    host->openEditor(kFirstId, 2);
+    const QByteArray session = host->saveSession();
+
+    start({{.flags = eOpenByDefault, .hook = [&](QWidget *) { host->loadSession(session); }}, {}},
+          {}, {.stage = TestHostOptions::Initialised});
+    host->activate();
+    EXPECT_TRUE(windowNames().contains("first 2"));
+}
+
+TEST_F(Layout, ADeactivationBeforeOrDuringAReopeningLosesNoWindow)
+{
+    start({{}, {}, {}});
+    const auto deactivateSoon = [this] {
+        QMetaObject::invokeMethod(
+            &host->window(), [this] { host->page()->Deactivate(); }, Qt::QueuedConnection);
+    };
+    const QByteArray layout = entry(keyOf(1, kFirstId)) + entry(keyOf(2, kFirstId), {}, 7)
+                              + entry(keyOf(3, kFirstId)) + kEnd;
+    auto &whileSecondOpens = script.views[AddOnScript::kFirst][1].hook;
+
+    for (const bool during : {false, true}) {
+        SCOPED_TRACE(during);
+        if (during)
+            whileSecondOpens = [&](QWidget *) { deactivateSoon(); };
+        else
+            deactivateSoon();
+        host->loadLayout(layout);
+        whileSecondOpens = {};
+        ASSERT_EQ(script.liveWindows, 0);
+
+        host->activate();
+        ASSERT_EQ(windowNames(), QStringList({"first 1", "first 2", "first 3"}));
+        EXPECT_EQ(host->editors()[1]->property("data"), 7);
+        host->closeEditor(nullptr);
+    }
+}
+
 TEST_F(Layout, ADamagedOneReopensWhatIsSoundAndRunsNothing)
 {
     start({{}, {.flags = eAction}, {.flags = eNotInWorkspace}, {}});
