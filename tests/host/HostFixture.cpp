@@ -2,19 +2,7 @@
 
 #include "genericeditor/IComponentCore.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-
-HostFixture::HostFixture()
-{
-    QObject::connect(&m_user, &QTimer::timeout, [this] { answerQuestion(); });
-    m_user.start(1);
-}
-
-HostFixture::~HostFixture()
-{
-    EXPECT_TRUE(m_answers.isEmpty()) << "a question was not asked";
-}
 
 QString HostFixture::start(const StartOptions &options)
 {
@@ -50,19 +38,4 @@ TSingleBaseAddress HostFixture::faderAddress() const
     TParsedAddress parsed;
     model().MAPI_parseNamedAddress(&parsed, &name);
     return parsed.sections.at(0);
-}
-
-void HostFixture::answerQuestion()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box)
-        return;
-    m_lastQuestion = box->text();
-    QAbstractButton *button = m_answers.isEmpty() ? nullptr : box->button(m_answers.takeFirst());
-    if (button) {
-        button->click();
-    } else {
-        ADD_FAILURE() << "unexpected question: " << qPrintable(m_lastQuestion);
-        box->reject();
-    }
 }

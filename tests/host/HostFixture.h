@@ -3,12 +3,10 @@
 #include "host/CommandLine.h"
 #include "host/HostWindow.h"
 #include "memapi/IMemAPI.h"
+#include "tests/support/MessageAnswers.h"
 #include "tests/support/Printers.h"
 
 #include <gtest/gtest.h>
-
-#include <QMessageBox>
-#include <QTimer>
 
 #include <memory>
 
@@ -16,9 +14,6 @@
 class HostFixture : public testing::Test
 {
 protected:
-    HostFixture();
-    ~HostFixture() override;
-
     /// Ends the last run, if there was one. Returns the sentence with which the start failed.
     QString start(const StartOptions &options = {});
 
@@ -33,13 +28,8 @@ protected:
     }
 
     std::unique_ptr<HostWindow> m_window;
-    /// The buttons to press in the next message boxes; all must have been used in the end.
-    QList<QMessageBox::StandardButton> m_answers;
-    QString m_lastQuestion;
+    MessageAnswers m_user;
 
 private:
     TSingleBaseAddress faderAddress() const;
-    void answerQuestion();
-
-    QTimer m_user;
 };

@@ -81,7 +81,7 @@ protected:
 
     void recallToConsole(QMessageBox::StandardButton answer)
     {
-        m_answers = {answer};
+        m_user.press(answer);
         find<QPushButton>("recall")->menu()->actions().at(1)->trigger();
     }
 };

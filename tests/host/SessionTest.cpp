@@ -66,7 +66,8 @@ protected:
 
     bool close(const QList<QMessageBox::StandardButton> &answers)
     {
-        m_answers = answers;
+        for (const QMessageBox::StandardButton answer : answers)
+            m_user.press(answer);
         return m_window->close();
     }
 
@@ -97,7 +98,7 @@ TEST_F(Session, ClosingAsksSaveDiscardOrCancel)
     moveFader(200);
     expectTitle("show.cvx2*");
     EXPECT_FALSE(close({QMessageBox::Cancel}));
-    EXPECT_EQ(m_lastQuestion, "Save changes to show.cvx2?");
+    EXPECT_EQ(m_user.lastText(), "Save changes to show.cvx2?");
     EXPECT_TRUE(close({QMessageBox::Discard}));
     EXPECT_EQ(faderIn(file), 100);
 
@@ -150,7 +151,7 @@ TEST_F(Session, AFailedSaveSaysSoAndKeepsTheSessionOpen)
     ASSERT_TRUE(m_folder.remove());
 
     EXPECT_FALSE(close({QMessageBox::Save, QMessageBox::Ok}));
-    EXPECT_TRUE(m_lastQuestion.startsWith("Could not write")) << qPrintable(m_lastQuestion);
+    EXPECT_TRUE(m_user.lastText().startsWith("Could not write")) << qPrintable(m_user.lastText());
     EXPECT_FALSE(close({QMessageBox::Cancel})) << "the changes are still unsaved";
 }
 

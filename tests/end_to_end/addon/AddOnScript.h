@@ -21,6 +21,8 @@ struct ScriptedView
     quint16 itemPosition = 100;
     int viewIndex = 0;
     int submenuId = -1;
+    /// The view's index is the parameter that goes with it.
+    const char *windowTag = "";
     bool skipsLimit = false;
     bool fixedSize = false;
     /// Above 0: describeEditor() hands the view over to that one of the second add-on.

@@ -143,16 +143,19 @@ public:
         if (!view)
             return nullptr;
         ++script().liveDescriptors;
-        return new TEditorDescriptor{
+        auto *descriptor = new TEditorDescriptor{
             .id = AddOnScript::kIds[kSlot],
             .menuPath = view->path.isEmpty() ? nullptr : new QString(view->path),
             .groupPosition = view->groupPosition,
             .itemPosition = view->itemPosition,
             .flags = view->flags,
             .skipResourceCheck = view->skipsLimit,
+            .windowControlParam = index,
             .viewIndex = view->viewIndex,
             .submenuId = view->submenuId,
         };
+        qstrncpy(descriptor->windowTag, view->windowTag, sizeof(descriptor->windowTag));
+        return descriptor;
     }
 
     HRESULT freeDescriptor(TEditorDescriptor *descriptor) override

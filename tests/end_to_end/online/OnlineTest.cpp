@@ -35,7 +35,7 @@ protected:
 
     bool recall(bool toConsole)
     {
-        m_answers << QMessageBox::Ok;
+        m_user.press(QMessageBox::Ok);
         emit find<HostBar>()->recallRequested(toConsole);
         return shows("message", "Total recall complete.");
     }
