@@ -51,11 +51,6 @@ public:
     static constexpr uint kOnlineBasic = 0x1;
     static constexpr uint kOnlineFully = 0x3;
 
-    /// Events of MAPI_uiEvent().
-    static constexpr uint kUiMenusBuilt = 0;
-    static constexpr uint kUiRemoved = 1;
-    static constexpr uint kUiWindowsReopened = 2;
-
     /// Unregistering under this key takes the key's observer out of the model without deleting it.
     static constexpr quint32 kDetachableKey = 0xBEAFDEAD;
     /// The second argument of MAPI_transmitChannel().
@@ -203,6 +198,7 @@ public:
     virtual HRESULT MAPI_setWorkspace(QMdiArea *workspace) = 0;
     virtual QMdiArea *MAPI_workspace(HRESULT *err = nullptr) const = 0;
     virtual HRESULT MAPI_MPNotify(const tagMPMSG &message) = 0;
+    /// `event` is an EUserInterfaceEvent.
     virtual HRESULT MAPI_uiEvent(uint event) = 0;
     /// S_OK while the windows are being taken down and should not ask about unsaved changes.
     virtual HRESULT MAPI_ignoreIntermediateChanges() const = 0;

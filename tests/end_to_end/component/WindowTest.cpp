@@ -226,7 +226,7 @@ TEST_F(Windows, TheLimitRefusesWithAWarningAndClearsHiddenWindowsAway)
         });
         EXPECT_EQ(open(1), nullptr);
         EXPECT_EQ(user.lastText(), "No more editor windows can be opened at this time.\n\n"
-                           "Please try closing other windows, and try again.");
+                                   "Please try closing other windows, and try again.");
         EXPECT_EQ(script.liveWindows, 1);
     }
     EXPECT_NE(open(3), nullptr);
