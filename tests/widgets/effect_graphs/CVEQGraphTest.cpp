@@ -1,0 +1,160 @@
+#include "widgets/graphs/effects/CVEQGraph.h"
+
+#include "memapi/CSimpleNotifier.h"
+#include "tests/support/host/ObserverCount.h"
+#include "tests/widgets/effect_graphs/GraphTest.h"
+
+#include <QDataStream>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kEqualizerType = 56;
+
+// The effect's parameter numbers.
+enum { kLowKind = 1, kLowFreq, kLowGain, kLowOn, kQ2, kFreq2, kGain2, kOn2, kGain3 = 11 };
+enum { kHighKind = 21, kHighFreq, kHighGain, kHighOn, kDrive = 27 };
+
+// The points of the first two bands at 0 dB: 100 Hz and 200 Hz, at 158 pixels a decade.
+constexpr QPoint kPoint1{138, 91};
+constexpr QPoint kPoint2{185, 91};
+
+class VEQGraph : public GraphTest<CVEQGraph>
+{
+protected:
+    VEQGraph()
+    {
+        graph.resize(520, 182);
+        bindTo(kEqualizerType);
+    }
+};
+
+TEST_F(VEQGraph, DrawsTheConsolesValuesAndWritesNothing)
+{
+    model.set(parameter(kFreq2), 72);
+    model.set(parameter(kGain2), 270);
+    model.set(parameter(kQ2), 0);
+    EXPECT_EQ(graph.model().BandFrequency(2), 1000);
+    EXPECT_EQ(graph.model().BandQ(2), 0.5);
+
+    // At 2 kHz a band of +9 dB and Q 0.5 gives 7.4 dB: 40 of 139 rows from the top.
+    const QImage image = graph.grab().toImage();
+    EXPECT_EQ(image.pixelColor(29 + 315, 22 + 40), QColor(Qt::white));
+    EXPECT_GT(pixelsOf(VEQ::curveColour(2, true)), 0);
+    model.set(parameter(kOn2), 0);
+    EXPECT_EQ(pixelsOf(VEQ::curveColour(2, true)), 0);
+    EXPECT_EQ(model.writeCount(), 0);
+}
+
+TEST_F(VEQGraph, DragMovesTheNearestBandWithinItsRanges)
+{
+    press(kPoint2 + QPoint(5, 50));
+    move(kPoint2 + QPoint(5 + 158, 50 - 35));
+    EXPECT_EQ(model.get(parameter(kGain2)), 270);
+    EXPECT_EQ(model.get(parameter(kFreq2)), 84);
+    EXPECT_GT(pixelsOf(VEQ::curveColour(2, true)), 400);
+
+    move({30000, -30000});
+    EXPECT_EQ(model.get(parameter(kGain2)), 360);
+    EXPECT_EQ(model.get(parameter(kFreq2)), 124);
+    move({-30000, 30000});
+    EXPECT_EQ(model.get(parameter(kGain2)), 0);
+    EXPECT_EQ(model.get(parameter(kFreq2)), 4);
+    release();
+
+    model.clearWrites();
+    move(kPoint2);
+    drag({10, 91}, {200, 0});
+    EXPECT_EQ(model.writeCount(), 0);
+}
+
+TEST_F(VEQGraph, PassFilterIsGrabbedAtZeroDecibelsAndKeepsItsGain)
+{
+    model.set(parameter(kLowGain), 360);
+    graph.setG1Status(1);
+    drag(kPoint1, {-79, 30});
+    EXPECT_EQ(model.get(parameter(kLowFreq)), 12);
+    EXPECT_EQ(model.get(parameter(kLowGain)), 360);
+    EXPECT_EQ(model.get(parameter(kGain2)), 180);
+}
+
+TEST_F(VEQGraph, FlatAndDefault)
+{
+    model.set(parameter(kLowKind), 1);
+    model.set(parameter(kGain3), 20);
+    model.set(parameter(kDrive), 1);
+    graph.doFlat();
+    EXPECT_EQ(model.get(parameter(kGain3)), 180);
+    EXPECT_EQ(model.get(parameter(kLowOn)), 0);
+    EXPECT_EQ(model.get(parameter(kHighOn)), 1);
+
+    graph.doDefault();
+    EXPECT_EQ(model.get(parameter(kLowKind)), 2);
+    EXPECT_EQ(model.get(parameter(kDrive)), 0);
+}
+
+TEST_F(VEQGraph, CopyResetAndPasteCoverFrequenciesAndGains)
+{
+    model.set(parameter(kHighFreq), 100);
+    model.set(parameter(kQ2), 77);
+    QByteArray clipboard;
+    QDataStream out(&clipboard, QIODevice::WriteOnly);
+    graph.copyParameters(out);
+    EXPECT_EQ(clipboard.size(), 12 * 10);
+
+    graph.reset2AltDefaults();
+    EXPECT_EQ(model.get(parameter(kHighFreq)), 92);
+    EXPECT_EQ(model.get(parameter(kQ2)), 77);
+
+    model.clearWrites();
+    clipboard.chop(1);
+    QDataStream in(clipboard);
+    graph.pasteParameters(in);
+    graph.process(nullptr, kOpPaste, 0);
+    EXPECT_EQ(model.get(parameter(kHighFreq)), 100);
+    EXPECT_EQ(model.writeCount(), 11);
+}
+
+TEST_F(VEQGraph, RebindingLeavesOneSetOfConnections)
+{
+    const int observers = observerCount(*model.api());
+    model.bind(&graph, 2);
+    model.bind(&graph, kUnit);
+    EXPECT_EQ(observerCount(*model.api()), observers);
+
+    emit model->MAPI_fsNotifier()->valueChanged(96000);
+    ASSERT_EQ(model.writeCount(), 12);
+    EXPECT_EQ(model.writes()[0].value, 31);
+    EXPECT_EQ(model.writes()[1].value, 32);
+
+    graph.disconnectMemAPI();
+    EXPECT_EQ(observerCount(*model.api()), observers - 26);
+}
+
+TEST_F(VEQGraph, ZoomStopsAtBothEnds)
+{
+    for (int i = 0; i < 9; ++i)
+        graph.doZoomIn();
+    EXPECT_EQ(graph.topLevel(), 1.125);
+    for (int i = 0; i < 9; ++i)
+        graph.doZoomOut();
+    EXPECT_EQ(graph.bottomLevel(), -72);
+}
+
+TEST_F(VEQGraph, SurvivesAnyEffectTypeAndAnySize)
+{
+    // Another type's values lie far outside the ranges that the graph took when it was bound.
+    for (int type = 0; type < 63; ++type) {
+        model.set("01kEffect/kEffectType", type);
+        if (type % 2 == 1)
+            model.bind(&graph, kUnit);
+        graph.resize(type * 8, type * 3);
+        graph.grab();
+        drag(kPoint2, {type * 99, -type * 99});
+        for (const double f : {20.0, 1000.0, 20000.0})
+            EXPECT_FALSE(std::isnan(graph.model().ResponseDb(f, VEQ::kTotal))) << type;
+    }
+}
+
+} // namespace
