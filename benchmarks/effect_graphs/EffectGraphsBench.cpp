@@ -117,7 +117,7 @@ FIGURE(effectEqualizer)
 FIGURE(reverb)
 {
     Counted<CReverbGraph> graph;
-    graph.resize(496, 380);
+    graph.resize(510, 380);
     QPalette palette;
     palette.setBrush(QPalette::Window, backgroundOf(graph.size()));
     graph.setPalette(palette);

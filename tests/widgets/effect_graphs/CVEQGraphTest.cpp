@@ -1,12 +1,15 @@
 #include "widgets/graphs/effects/CVEQGraph.h"
 
 #include "memapi/CSimpleNotifier.h"
+#include "platform/ComPtr.h"
 #include "tests/support/host/ObserverCount.h"
+#include "tests/support/scripted/ScriptedModel.h"
 #include "tests/widgets/effect_graphs/GraphTest.h"
 
 #include <QDataStream>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -38,12 +41,12 @@ TEST_F(VEQGraph, DrawsTheConsolesValuesAndWritesNothing)
     EXPECT_EQ(graph.model().BandFrequency(2), 1000);
     EXPECT_EQ(graph.model().BandQ(2), 0.5);
 
-    // At 2 kHz a band of +9 dB and Q 0.5 gives 7.4 dB: 40 of 139 rows from the top.
-    const QImage image = graph.grab().toImage();
-    EXPECT_EQ(image.pixelColor(29 + 315, 22 + 40), QColor(Qt::white));
-    EXPECT_GT(pixelsOf(VEQ::curveColour(2, true)), 0);
+    // At 2 kHz a band of +9 dB and Q 0.5 gives 7.3 dB: 41 of 139 rows from the top.
+    const QPoint onCurve(29 + 315, 22 + 41);
+    EXPECT_EQ(graph.grab().toImage().pixelColor(onCurve), QColor(Qt::white));
     model.set(parameter(kOn2), 0);
-    EXPECT_EQ(pixelsOf(VEQ::curveColour(2, true)), 0);
+    EXPECT_NE(graph.grab().toImage().pixelColor(onCurve), QColor(Qt::white));
+    EXPECT_EQ(pixelsOf(VEQ::curveColour(2, false)), 0);
     EXPECT_EQ(model.writeCount(), 0);
 }
 
@@ -154,6 +157,23 @@ TEST_F(VEQGraph, SurvivesAnyEffectTypeAndAnySize)
         drag(kPoint2, {type * 99, -type * 99});
         for (const double f : {20.0, 1000.0, 20000.0})
             EXPECT_FALSE(std::isnan(graph.model().ResponseDb(f, VEQ::kTotal))) << type;
+    }
+}
+
+// The console model knows only one rate.
+TEST(VEQGraphRate, FrequencyAxisFollowsTheSampleRate)
+{
+    const auto model = makeCom<ScriptedModel>();
+    CVEQGraph graph;
+    graph.setNamedAddress("FEk1/k2");
+    model->MAPI_bindObject(&graph, 0);
+    model->settle();
+    for (const auto &[rate, used, highest] :
+         {std::tuple(88200, 88200, 40000), {44100, 44100, 20000}, {192000, 48000, 20000}}) {
+        model->samplingFrequency = rate;
+        graph.handle_sampleFreqChange(rate);
+        EXPECT_EQ(graph.model().sampleRate(), used);
+        EXPECT_EQ(graph.highFrequency(), highest);
     }
 }
 

@@ -29,7 +29,7 @@ protected:
 
     void mouse(QEvent::Type type, QPoint point, Qt::MouseButton button = Qt::LeftButton)
     {
-        QMouseEvent event(type, point, point, button, button, {});
+        QMouseEvent event(type, point, point, button, Qt::LeftButton | button, {});
         QCoreApplication::sendEvent(&graph, &event);
         model.settle();
     }

@@ -11,7 +11,7 @@ namespace {
 using namespace Reverb;
 
 constexpr QSize kEqualizerSize{520, 182};
-constexpr QSize kReverbSize{496, 380};
+constexpr QSize kReverbSize{510, 380};
 constexpr int kTimeDivisions = 5;
 constexpr int kLevelDivisions = 3;
 
@@ -66,7 +66,7 @@ QImage reverbBackground(int span)
 {
     return Art::picture(kReverbSize, Theme::kOutline, [span](QPainter &painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        Art::legend(painter, {380, 10, 104, 11}, "REVERB", Art::kHeading.right());
+        Art::legend(painter, {394, 10, 104, 11}, "REVERB", Art::kHeading.right());
         drawBox(painter);
 
         for (int i = 0; i <= kTimeDivisions; ++i) {
@@ -90,7 +90,7 @@ QImage reverbBackground(int span)
             const int depth = int(kFrequencyPoints * std::log10(hz / double(kLowestHz)) / 3);
             const QPoint top = project(0, depth, kLevelPixels);
             drawRule(painter, {top, project(0, depth), project(kTimePoints, depth)},
-                     {top + QPoint(-28, -10), QSize(24, 9)}, inThousands(hz, "", "k"),
+                     {top + QPoint(-27, -12), QSize(24, 9)}, inThousands(hz, "", "k"),
                      Art::kNote.right());
         }
     });
