@@ -68,8 +68,12 @@ template<typename Graph>
 void measure(const std::string &name, Counted<Graph> &graph, int type, int position,
              TMemProxy &observer)
 {
-    const auto api = queryInterface<IMemAPI>(ComPtr<IUnknown>::adopt(MemAPI_Factory()).get(), IID_IMemAPI);
-    const auto closing = qScopeGuard([&] { api->MAPI_closingDown(true); QCoreApplication::sendPostedEvents(); });
+    const auto api =
+        queryInterface<IMemAPI>(ComPtr<IUnknown>::adopt(MemAPI_Factory()).get(), IID_IMemAPI);
+    const auto closing = qScopeGuard([&] {
+        api->MAPI_closingDown(true);
+        QCoreApplication::sendPostedEvents();
+    });
     const TSingleBaseAddress unit(Console::kEffectElement, Console::kEffectTypeIndex, 0);
     api->writeValue(unit, type);
     graph.setNamedAddress("FEkEffect/kEffectType");
@@ -81,11 +85,12 @@ void measure(const std::string &name, Counted<Graph> &graph, int type, int posit
     int value = 0;
     const auto change = [&] {
         api->writeValue(unit.withIndex(Console::kFirstEffectParameterIndex + position), ++value);
-        observer.process(nullptr, kOpNotify, 0);
     };
     report({.what = name + ": one change and its repaint, against a ready polyline",
             .measured = medianMs([&] {
                 change();
+                // In place of the model's notification, which would come in its own time.
+                observer.process(nullptr, kOpNotify, 0);
                 graph.repaint();
             }),
             .floor = medianMs([&] { floor.repaint(); }),

@@ -111,7 +111,8 @@ QImage knobStrip(const Reverb::KnobLayout &knob, const KnobFace &face)
 
 void paintPictures(Art::Pictures &pictures)
 {
-    pictures.add(VEQ::kPointerImage, clearStrip(kBandPointSize, VEQ::kPointerFrames, drawBandPoint));
+    pictures.add(VEQ::kPointerImage,
+                 clearStrip(kBandPointSize, VEQ::kPointerFrames, drawBandPoint));
 
     for (const Reverb::KnobLayout &knob : Reverb::kKnobs) {
         const KnobFace &face = *std::ranges::find(kKnobFaces, knob.parameter, &KnobFace::parameter);

@@ -33,7 +33,10 @@ protected:
         model.set(parameter(6), 30);
     }
 
-    QPoint gripOf(Parameter knob) const { return graph.knob(knob)->rect().topLeft() + QPoint(3, 8); }
+    QPoint gripOf(Parameter knob) const
+    {
+        return graph.knob(knob)->rect().topLeft() + QPoint(3, 8);
+    }
 };
 
 TEST_F(ReverbGraph, EachEffectParameterDrivesItsKnobBothWays)

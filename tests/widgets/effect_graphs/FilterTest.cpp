@@ -79,7 +79,8 @@ TEST(Filters, ShelvesFollowTheirPrototypesAndCutsMirrorBoosts)
             filter.DesignHighPass(3, 50, kRate);
             (filter.*shelf.design)(700, gain, kRate);
             for (const double f : kProbes) {
-                const double boost = decibels(shelf.boost(sAt(f, 700), std::pow(10, std::abs(gain) / 20)));
+                const double boost =
+                    decibels(shelf.boost(sAt(f, 700), std::pow(10, std::abs(gain) / 20)));
                 EXPECT_NEAR(filter.ResponseDb(f, kRate), std::copysign(boost, gain), kTolerance)
                     << "shelf " << &shelf - shelves << ", " << gain << " dB, " << f << " Hz";
             }
@@ -107,9 +108,9 @@ TEST(Filters, PeakingBandIsWidenedOnlyAtHighFrequencies)
     {
         double rate, f, q, corrected;
     } cases[] = {
-        {44100, 1000, 4, 4},          {44100, 3000, 1, 1},         {44100, 10000, 2, 1.48666},
-        {48000, 20000, 1, 0.43626},   {88200, 20000, 4, 2.95624},  {96000, 20000, 0.5, 0.419165},
-        {44100, 20000, 0.25, 0.1},    {96000, 4000, 1024, 1024},
+        {44100, 1000, 4, 4},        {44100, 3000, 1, 1},        {44100, 10000, 2, 1.48666},
+        {48000, 20000, 1, 0.43626}, {88200, 20000, 4, 2.95624}, {96000, 20000, 0.5, 0.419165},
+        {44100, 20000, 0.25, 0.1},  {96000, 4000, 1024, 1024},
     };
     const double weight = std::pow(10, 12.0 / 20) - 1;
     for (const auto &c : cases) {
@@ -169,7 +170,8 @@ TEST(VEQModel, EdgeBandsTakeTheFilterOfTheirKind)
         EXPECT_NEAR(edges(0).ResponseDb(f, 1), -decibels(butterworth(1.0 / low)), kTolerance);
         EXPECT_NEAR(edges(0).ResponseDb(f, 6), -decibels(butterworth(high)), kTolerance);
         EXPECT_NEAR(edges(2).ResponseDb(f, 1), decibels((low + 10.0) / (low + 10 / g)), kTolerance);
-        EXPECT_NEAR(edges(2).ResponseDb(f, 6), decibels((high + 0.1) / (high / g + 0.1)), kTolerance);
+        EXPECT_NEAR(edges(2).ResponseDb(f, 6), decibels((high + 0.1) / (high / g + 0.1)),
+                    kTolerance);
         EXPECT_NEAR(edges(3).ResponseDb(f, 1),
                     decibels(g * butterworth(low / root) / butterworth(low / root * std::sqrt(g))),
                     kTolerance);

@@ -28,7 +28,8 @@ TEST(ReverbModel, Units)
     EXPECT_EQ(ReverbTime(0, 30, 26), 2.9);
     EXPECT_EQ(ReverbTime(0, 31, 26), 3.002);
     EXPECT_EQ(ReverbTime(0, 29, 26), 2.799);
-    for (const auto &[index, seconds] : {std::pair(-1, 0.3), {48, 5.5}, {58, 11}, {68, 25}, {99, 30}})
+    for (const auto &[index, seconds] :
+         {std::pair(-1, 0.3), {48, 5.5}, {58, 11}, {68, 25}, {99, 30}})
         EXPECT_EQ(ReverbTime(3, 0, index), seconds);
     for (const auto &[hz, index] : {std::pair(0, 0), {1040, 34}, {1050, 35}, {25000, 60}})
         EXPECT_EQ(NearestFrequencyIndex(hz), index);
@@ -100,7 +101,8 @@ TEST(ReverbModel, RatiosShapeTheTimeAcrossFrequencyAndSettingsSurviveAChangeOfFa
     EXPECT_NEAR(levels.front(), -96, 0.1);
     const auto peak = std::ranges::max_element(levels);
     EXPECT_NEAR(*peak, 20 * std::log10(19763) - 96, 0.3);
-    EXPECT_NEAR((peak - levels.begin()) * shape.span() / shape.points(), shape.DelayMarkerTime(), 1);
+    EXPECT_NEAR((peak - levels.begin()) * shape.span() / shape.points(), shape.DelayMarkerTime(),
+                1);
 }
 
 } // namespace

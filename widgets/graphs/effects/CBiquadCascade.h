@@ -55,7 +55,10 @@ private:
         double c1 = 0;
         double c2 = 0;
 
-        Polynomial operator*(double factor) const { return {c0 * factor, c1 * factor, c2 * factor}; }
+        Polynomial operator*(double factor) const
+        {
+            return {c0 * factor, c1 * factor, c2 * factor};
+        }
     };
 
     static Polynomial firstOrderCorner(double t);

@@ -37,7 +37,8 @@ RevEnvelope::RevEnvelope(int family)
 
 void RevEnvelope::BuildCurve()
 {
-    const int samples = m_reference.onset.samples + int(m_reference.segments.size()) * kSegmentSamples;
+    const int samples =
+        m_reference.onset.samples + int(m_reference.segments.size()) * kSegmentSamples;
     m_curve.resize(int(millisecondsOf(samples)));
     for (int ms = 1; ms < int(m_curve.size()); ++ms)
         m_curve[ms] = float(CurveDb(ms));
@@ -94,9 +95,9 @@ void RevEnvelope::Update()
 
 double RevEnvelope::LevelAt(int band, double t) const
 {
-    const double at = t > m_breakMs
-                          ? m_onsetMs + (t - m_breakMs) * m_bandScale[std::clamp(band, 0, kRows - 1)]
-                          : std::max(0.0, t) * m_onsetMs / m_breakMs;
+    const double at =
+        t > m_breakMs ? m_onsetMs + (t - m_breakMs) * m_bandScale[std::clamp(band, 0, kRows - 1)]
+                      : std::max(0.0, t) * m_onsetMs / m_breakMs;
     const int length = int(m_curve.size());
     if (at > length) {
         const double finalRate = m_reference.segments.back().rate * kSampleRate / 1000;

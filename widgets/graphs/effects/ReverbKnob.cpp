@@ -55,7 +55,8 @@ int ReverbKnob::toGraph(int raw) const
         return truncatedToInt(double(raw) + range().minimum);
     if (m_rawMax == m_rawMin)
         return 0;
-    return truncatedToInt((double(raw) - m_rawMin) * range().maximum / (double(m_rawMax) - m_rawMin));
+    return truncatedToInt((double(raw) - m_rawMin) * range().maximum
+                          / (double(m_rawMax) - m_rawMin));
 }
 
 int ReverbKnob::toConsole(double value) const

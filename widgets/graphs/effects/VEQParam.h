@@ -68,6 +68,5 @@ public:
 };
 
 /// Null unless \a kind is a VEQ::Conversion.
-CORVEX2_WIDGETS_EXPORT std::unique_ptr<VEQParam> CreateVEQParam(int kind, int minValue,
-                                                                int maxValue, float minReal,
-                                                                float maxReal);
+CORVEX2_WIDGETS_EXPORT std::unique_ptr<VEQParam>
+CreateVEQParam(int kind, int minValue, int maxValue, float minReal, float maxReal);

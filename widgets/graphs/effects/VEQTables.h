@@ -58,8 +58,8 @@ constexpr BandCodes codesOf(int band)
 
 /// By code. The model has no use for the last one.
 inline constexpr std::array<float, kModelCodes + 1> kDefaults = {
-    0, 0, 0,   2, 1, 0, 100,  1, 0, 1, 200,  1, 0, 1,      400,    1,      0,      1,     800,
-    1, 0, 1, 1600, 2, 1, 0, 3200, 0, 0, 307.4F, 10.53F, 0.029F, -1.32F, 1.84F, 0, 0, 44100};
+    0, 0, 0, 2,    1, 0, 100, 1,    0, 1, 200,    1,      0,      1,      400,   1, 0, 1,    800,
+    1, 0, 1, 1600, 2, 1, 0,   3200, 0, 0, 307.4F, 10.53F, 0.029F, -1.32F, 1.84F, 0, 0, 44100};
 
 /// The codes of the effect's parameters, by position: a parameter's index less kFirstIndex.
 inline constexpr std::array kCodes = {3,  6,  5,  4,  9,  10, 8,  7,  13, 14, 12, 11, 17,
