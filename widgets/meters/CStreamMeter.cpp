@@ -18,12 +18,15 @@ void CStreamMeter::process(const quint8 *rawData, int operation, quint32)
         return;
     if (rawData) {
         const quint32 peak = m_readsPeak ? MeterLevel::decode(rawData + 2) : 0;
-        m_reading = peak << 16 | MeterLevel::decode(rawData);
+        const quint32 packed = peak << 16 | MeterLevel::decode(rawData);
+        if (m_reading.exchange(packed) != packed)
+            m_outdated = true;
     }
     if (NS_Utilities::mainThreadRunning()) {
-        m_shownReading = m_reading.load();
+        // Cleared first, so that a reading which arrives meanwhile is posted.
+        m_outdated = false;
         showReading();
-    } else if (m_onScreen && m_reading != m_shownReading) {
+    } else if (m_onScreen && m_outdated) {
         MAPI_postObserverEvent(memAPI, this);
     }
 }

@@ -48,9 +48,9 @@ protected:
 
     /// None while the meter is at rest.
     std::optional<Reading> reading() const;
-    void forgetReading() { m_reading = m_shownReading = kAtRest; }
+    void forgetReading() { m_reading = kAtRest; }
     /// Has the next reading shown even if it repeats the last one.
-    void reconsiderNextReading() { m_shownReading = kAtRest; }
+    void reconsiderNextReading() { m_outdated = true; }
     void setReadsPeak(bool readsPeak) { m_readsPeak = readsPeak; }
 
     bool isOnline() const { return m_online; }
@@ -69,7 +69,7 @@ private:
     void request(bool on);
 
     std::atomic<quint32> m_reading = kAtRest;
-    std::atomic<quint32> m_shownReading = kAtRest;
+    std::atomic<bool> m_outdated = false;
     std::atomic<bool> m_readsPeak = false;
     std::atomic<bool> m_onScreen = false;
     std::optional<TSingleBaseAddress> m_stream;

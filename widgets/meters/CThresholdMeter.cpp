@@ -113,6 +113,12 @@ void CThresholdMeter::changeThreshold(int threshold)
         triggerUpdate();
 }
 
+void CThresholdMeter::setnSubImages(int count)
+{
+    m_subImages = count;
+    reconsiderNextReading();
+}
+
 void CThresholdMeter::setThresholdLevel(int level)
 {
     m_thresholdLevel = static_cast<quint16>(level);

@@ -54,7 +54,7 @@ public slots:
     void changeThreshold(int threshold);
 
     void setCombinedImage(const QPixmap &image);
-    void setnSubImages(int count) { m_subImages = count; }
+    void setnSubImages(int count);
     void setThresholdLevel(int level);
     // These three take effect at the next connection.
     void setMeterThresholdTableId(int id) { m_tableId = id; }

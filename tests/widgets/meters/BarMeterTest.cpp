@@ -207,6 +207,8 @@ TEST(BarMeter, TakesReadingsFromAnotherThreadButNoneFromBeforeAReset)
     EXPECT_EQ(meter.value(), 0);
     model.settle();
     EXPECT_EQ(meter.lit(), rows(54, 67));
+    sendFromAnotherThread(meter, 3329);
+    EXPECT_EQ(meter.pendingEvents, 0) << "a repeated reading is dropped at the source";
 
     sendFromAnotherThread(meter, 8191);
     meter.resetMeter();
