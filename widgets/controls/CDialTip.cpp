@@ -32,6 +32,11 @@ void CDialTip::setValueText(const QString &text)
 
 void CDialTip::showUnderDial()
 {
+    // The dial may have been given its place after its tip.
+    if (!m_dial.isWindow() && parentWidget() != m_dial.parentWidget()) {
+        setParent(m_dial.parentWidget());
+        setValueText(text());
+    }
     move(m_dial.geometry().bottomLeft());
     show();
     raise();

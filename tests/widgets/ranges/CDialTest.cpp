@@ -252,6 +252,21 @@ TEST_F(CDialTest, TheTipShowsTheTextWhileTheMouseIsOver)
     EXPECT_FALSE(tip);
 }
 
+TEST_F(CDialTest, TheTipFollowsADialThatIsPlacedLater)
+{
+    CDial late;
+    late.setNumberToolTip(true);
+    late.setParent(&window);
+    late.setGeometry(100, 50, 40, 40);
+
+    QEnterEvent enter({}, {}, {});
+    QCoreApplication::sendEvent(&late, &enter);
+    const auto *tip = window.findChild<QLabel *>();
+    ASSERT_TRUE(tip);
+    EXPECT_FALSE(tip->isWindow());
+    EXPECT_EQ(tip->pos(), late.geometry().bottomLeft());
+}
+
 TEST_F(CDialTest, AttenuatorFramesAreDenserNearUnity)
 {
     dial.setRange(-960, 100);
