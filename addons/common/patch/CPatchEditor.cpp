@@ -5,21 +5,38 @@
 #include "utilities/ImageSource.h"
 #include "widgets/grid/CGrid.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace Patch {
 namespace {
 
-QString gapList(QLatin1StringView pattern, int count)
+void applyGapPattern(CGrid &grid, QLatin1StringView pattern)
 {
     QString list;
-    for (int i = 0; i < count; ++i)
-        list.append(pattern.at(i % pattern.size())).append(u',');
-    return list;
+    for (int row = 0; row < grid.horCount(); ++row)
+        list.append(pattern.at(row % pattern.size())).append(u',');
+    grid.setGridHeights(list);
+}
+
+/// Ends a header's clip where the grid ends: before `bar`, while that is needed.
+QLayout *endingBefore(QWidget *clip, const QScrollBar *bar)
+{
+    const int extent = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    auto *spacer = new QWidget(clip->parentWidget());
+    spacer->setFixedSize(extent, extent);
+    spacer->hide();
+    QObject::connect(bar, &QScrollBar::rangeChanged, spacer,
+                     [spacer](int minimum, int maximum) { spacer->setVisible(maximum > minimum); });
+
+    auto *layout = new QBoxLayout(bar->orientation() == Qt::Vertical ? QBoxLayout::LeftToRight
+                                                                     : QBoxLayout::TopToBottom);
+    layout->addWidget(clip);
+    layout->addWidget(spacer);
+    return layout;
 }
 
 } // namespace
@@ -37,7 +54,7 @@ CPatchEditor::CPatchEditor(QWidget *parent, const GridInfo &info, int rows,
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(createColumnHeader(), 0, 1);
+    layout->addLayout(createColumnHeader(), 0, 1);
     layout->addWidget(m_scrollArea, 1, 1);
     if (rowHeader) {
         const Picture &picture = rowHeader->rows().corner;
@@ -60,7 +77,7 @@ void CPatchEditor::createGrid(int rows)
     m_grid->setFocusPolicy(Qt::ClickFocus);
     m_grid->setHorCount(rows);
     m_grid->setVerCount(columnCount(m_info.columns));
-    m_grid->setGridHeights(gapList(QLatin1StringView(kRowGaps), rows));
+    applyGapPattern(*m_grid, QLatin1StringView(kRowGaps));
     m_grid->setOrientation(CGrid::ChannelsDown);
     m_grid->setValueAsBitMask(false);
     m_grid->setBallImg(ImageSource::pixmap(kBallPicture));
@@ -70,10 +87,10 @@ void CPatchEditor::createGrid(int rows)
     m_grid->setAutoUpdates(!m_info.hasDestinations());
     for (const FieldRemap &remap : m_info.remaps)
         m_grid->setRemapParams(remap.firstField, remap.firstValue, remap.count, false);
-    connect(m_grid, &CGrid::kbCursorMoved, this, &CPatchEditor::revealCell);
+    connect(m_grid, &CGrid::kbCursorMoved, this, &CPatchEditor::kbCursorMoved);
 }
 
-QWidget *CPatchEditor::createColumnHeader()
+QLayout *CPatchEditor::createColumnHeader()
 {
     // The clips have no layout, so that the size of a header does not become the window's.
     auto *clip = new QWidget(this);
@@ -81,7 +98,7 @@ QWidget *CPatchEditor::createColumnHeader()
     auto *header = new CPanel(clip, "columnHeader", {{}, m_info.header.size}, m_info.header.name);
     connect(m_scrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, header,
             [header](int x) { header->move(-x, 0); });
-    return clip;
+    return endingBefore(clip, verticalScrollBar());
 }
 
 QLayout *CPatchEditor::createRowHeader(PatchRowHeader &builder)
@@ -99,21 +116,10 @@ QLayout *CPatchEditor::createRowHeader(PatchRowHeader &builder)
     header->setAutoFillBackground(true);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, header,
             [header, top = header->y()](int y) { header->move(0, top - y); });
-
-    // The labels end where the rows do, above the horizontal scroll bar.
-    auto *spacer = new QWidget(this);
-    spacer->setFixedHeight(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    spacer->hide();
-    connect(m_scrollArea->horizontalScrollBar(), &QScrollBar::rangeChanged, spacer,
-            [spacer](int minimum, int maximum) { spacer->setVisible(maximum > minimum); });
-
-    auto *column = new QVBoxLayout;
-    column->addWidget(clip);
-    column->addWidget(spacer);
-    return column;
+    return endingBefore(clip, m_scrollArea->horizontalScrollBar());
 }
 
-void CPatchEditor::revealCell(int column, int row)
+void CPatchEditor::kbCursorMoved(int column, int row)
 {
     QRect cell;
     m_grid->index2PixelRect({column, row}, cell);

@@ -31,9 +31,9 @@ public:
 
 private:
     void createGrid(int rows);
-    QWidget *createColumnHeader();
+    QLayout *createColumnHeader();
     QLayout *createRowHeader(PatchRowHeader &builder);
-    void revealCell(int column, int row);
+    void kbCursorMoved(int column, int row);
 
     const GridInfo &m_info;
     QScrollArea *m_scrollArea;

@@ -200,7 +200,7 @@ void CPatchForm::scrollAllTo(int y)
 void CPatchForm::onVerticalPairModeChange(int mode)
 {
     if (memAPI())
-        m_rowHeader->relabel(*memAPI(), mode == kVerticalPairs);
+        m_rowHeader->relabelRowHeader(*memAPI(), mode == kVerticalPairs);
 }
 
 void CPatchForm::slotUpdateEffectNums(int activeEffects)

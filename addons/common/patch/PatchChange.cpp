@@ -56,7 +56,7 @@ QString PatchChange::rowText(const GridInfo &grid) const
 {
     // The console's channel labels end with the buses.
     if (grid.columnTexts == kOutputColumnTexts && m_proposal.row >= kBusRows)
-        return outputRowLabel(m_proposal.row);
+        return patchRowLabel(m_proposal.row);
     return text(grid.rowTexts.table, grid.rowTexts.first + m_proposal.row);
 }
 

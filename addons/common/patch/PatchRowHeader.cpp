@@ -76,7 +76,7 @@ void addNameEditor(QWidget *frame, Side side, int row)
 
 } // namespace
 
-QString outputRowLabel(int row)
+QString patchRowLabel(int row)
 {
     static const QStringList others{"ST AL",     "ST AR",     "ST BL",     "ST BR",
                                     "MONITOR L", "MONITOR R", "MONITOR C", "TALKBACK",
@@ -104,9 +104,9 @@ QWidget *PatchRowHeader::createWidget(QWidget *group, QPoint *position, int numb
     auto *label = new CLabelDisplay(frame, "chDisplay");
     label->setGeometry(kRowLabel);
     if (m_rows.side == Side::Output)
-        label->setText(outputRowLabel(row));
+        label->setText(patchRowLabel(row));
     m_labels.append(label);
-    colourLabel(row);
+    setRowLabelColours(row);
     addNameEditor(frame, m_rows.side, row);
 
     if (number % kRowsPerGroup == 0)
@@ -114,7 +114,7 @@ QWidget *PatchRowHeader::createWidget(QWidget *group, QPoint *position, int numb
     return frame;
 }
 
-void PatchRowHeader::relabel(IMemAPI &api, bool paired)
+void PatchRowHeader::relabelRowHeader(IMemAPI &api, bool paired)
 {
     for (int row = 0; row < m_labels.size(); ++row)
         m_labels[row]->setText(api.valueText(0, kChannelTexts, row, paired));
@@ -124,11 +124,11 @@ void PatchRowHeader::highlight(int row)
 {
     if (row == m_highlighted)
         return;
-    colourLabel(std::exchange(m_highlighted, row));
-    colourLabel(row);
+    setRowLabelColours(std::exchange(m_highlighted, row));
+    setRowLabelColours(row);
 }
 
-void PatchRowHeader::colourLabel(int row)
+void PatchRowHeader::setRowLabelColours(int row)
 {
     CLabelDisplay *label = m_labels.value(row);
     if (!label)

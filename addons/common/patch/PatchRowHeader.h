@@ -15,7 +15,7 @@ namespace Patch {
 inline constexpr int kBusRows = 36;
 
 /// The fixed label of a row of the output side.
-QString outputRowLabel(int row);
+QString patchRowLabel(int row);
 
 /// Builds the label and the name editor of each row, and keeps the labels up to date. The names
 /// come alive when the window is bound. GUI thread only.
@@ -31,7 +31,7 @@ public:
     const RowsInfo &rows() const { return m_rows; }
 
     /// Input rows take their labels from the console model, and are blank until then.
-    void relabel(IMemAPI &api, bool paired);
+    void relabelRowHeader(IMemAPI &api, bool paired);
     /// A row that does not exist leaves none highlighted.
     void highlight(int row);
 
@@ -39,7 +39,7 @@ protected:
     QWidget *createWidget(QWidget *group, QPoint *position, int number, int factoryArg) override;
 
 private:
-    void colourLabel(int row);
+    void setRowLabelColours(int row);
 
     const RowsInfo m_rows;
     QList<CLabelDisplay *> m_labels;

@@ -98,6 +98,9 @@ TEST_F(PatchView, HeadersAndBothGridsStayAlignedWhileScrolling)
         EXPECT_EQ(right->verticalScrollBar()->value(), right->verticalScrollBar()->maximum());
         EXPECT_EQ(window->findChild<QWidget *>("rowHeader")->parentWidget()->height(),
                   left->viewport()->height());
+        const auto headers = window->findChildren<QWidget *>("columnHeader");
+        EXPECT_EQ(headers.first()->parentWidget()->width(), left->viewport()->width());
+        EXPECT_EQ(headers.last()->parentWidget()->width(), right->viewport()->width());
     }
 }
 

@@ -13,37 +13,42 @@ constexpr int kCategoryTop = 0;
 constexpr int kIdTop = 16;
 constexpr int kPortTop = 32;
 
-/// A long category is named again after this many columns, so that it is in any view.
-constexpr int kColumnsPerTitle = 16;
+constexpr char kNoId[] = "–";
+constexpr int kColumnsPerTitle = 8;
 constexpr int kCardGap = 4;
 constexpr int kPadding = 8;
 
 /// The part of a header line over `count` columns.
-QRect over(int first, int count, int top, int height = kLineHeight)
+QRect over(int first, int count, int top)
 {
     const int right = columnLeft(first + count - 1) + kCellSide;
-    return {columnLeft(first), top, right - columnLeft(first), height};
+    return {columnLeft(first), top, right - columnLeft(first), kLineHeight};
+}
+
+/// Writes `text` along the span of `count` columns, often enough to be in the narrowest view.
+void repeatOver(QPainter &painter, int first, int count, int top, const QString &text,
+                const Art::Type &type)
+{
+    const QRect span = over(first, count, top);
+    const int times = (count + kColumnsPerTitle - 1) / kColumnsPerTitle;
+    const int width = span.width() / times;
+    for (int i = 0; i < times; ++i)
+        Art::legend(painter, {span.left() + i * width, top, width, kLineHeight}, text, type);
 }
 
 void paintBlock(QPainter &painter, const Ports &ports, int first, const QColor &face)
 {
-    // Without IDs, the category takes their line too.
-    const int height = ports.perId > 0 ? kLineHeight : kIdTop + kLineHeight;
-    Art::roundedBox(painter, over(first, ports.count, kCategoryTop, height), Theme::kControlRadius,
-                    face);
-    const int titles = (ports.count + kColumnsPerTitle - 1) / kColumnsPerTitle;
-    const int perTitle = ports.count / titles;
-    for (int title = 0; title < titles; ++title) {
-        Art::legend(painter, over(first + title * perTitle, perTitle, kCategoryTop, height),
-                    ports.category, Art::kHeading);
+    Art::roundedBox(painter, over(first, ports.count, kCategoryTop), Theme::kControlRadius, face);
+    repeatOver(painter, first, ports.count, kCategoryTop, ports.category, Art::kHeading);
+
+    const int perId = ports.perId > 0 ? ports.perId : ports.count;
+    for (int port = 0; port < ports.count; port += perId) {
+        painter.fillRect(over(first + port, perId, kIdTop), Theme::mix(face, Theme::kWell, 0.45));
+        repeatOver(painter, first + port, perId, kIdTop, ports.perId > 0 ? ports.id(port) : kNoId,
+                   Art::kCaption);
     }
 
     for (int port = 0; port < ports.count; ++port) {
-        if (ports.perId > 0 && port % ports.perId == 0) {
-            const QRect id = over(first + port, ports.perId, kIdTop);
-            painter.fillRect(id, Theme::mix(face, Theme::kWell, 0.45));
-            Art::legend(painter, id, ports.id(port));
-        }
         const QRect cell = over(first + port, 1, kPortTop);
         painter.fillRect(cell, Theme::kWell);
         Art::legend(painter, cell, ports.portName(port), Art::kNarrow);
@@ -68,8 +73,9 @@ QImage corner(QSize size)
 {
     return Art::picture(size, Theme::kSection, [&](QPainter &painter) {
         const auto name = [&](const QString &text, int top) {
-            Art::legend(painter, {0, top, size.width() - kPadding, kLineHeight}, text,
-                        Art::kCaption.right().in(Theme::kLegendDim));
+            const QRect line(kRowFrameLeft, top, kRowFrameSize.width(), kLineHeight);
+            painter.fillRect(line, Theme::mix(Theme::kSection, Theme::kControl, 0.4));
+            Art::legend(painter, line.adjusted(0, 0, -kPadding, 0), text, Art::kCaption.right());
         };
         name("Category", kCategoryTop);
         name("ID", kIdTop);
