@@ -7,6 +7,7 @@
 #include "tests/support/Printers.h"
 #include "tests/support/host/TestHost.h"
 #include "widgets/controls/CLabelDisplay.h"
+#include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CPopup.h"
 #include "widgets/controls/StateDisplayWidget.h"
 #include "widgets/meters/CMeter.h"
@@ -161,6 +162,20 @@ TEST_F(MeterWindows, APopupMovesOnlyItsOwnMetersAndAnUnknownPointHidesThem)
         QMetaObject::invokeMethod(page, "handle_meterModeCueChange", Q_ARG(int, 0));
         EXPECT_TRUE(cue->isVisible());
     }
+}
+
+TEST_F(MeterWindows, BothPeakHoldButtonsWorkTheOneSetting)
+{
+    const char *setting = "kSetupMeterSetup/kMeterSetupPeakHold";
+    auto *input =
+        host.openEditor(EditorId::kInputMeter)->findChild<COnOffButton *>("onoff_peakhold");
+    auto *output =
+        host.openEditor(EditorId::kOutputMeter)->findChild<COnOffButton *>("onoff_peakhold2");
+
+    change(setting, 1, 0, [&] { QTest::mouseClick(input, Qt::LeftButton); });
+    EXPECT_TRUE(output->isChecked());
+    change(setting, 0, 0, [&] { QTest::mouseClick(output, Qt::LeftButton); });
+    EXPECT_FALSE(input->isChecked());
 }
 
 TEST_F(MeterWindows, FadersShowInWholeDecibelsThatFit)

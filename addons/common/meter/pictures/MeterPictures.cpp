@@ -43,7 +43,7 @@ void drawScale(QPainter &painter, const CellShape &cell, const CellRange &range,
     Art::barScale(painter, column, scaleOf(cell), marksOf(cell));
     if (range.sigma) {
         Art::legend(painter,
-                    {column.left() - 4, range.origin.y() - 2, kScaleWidth + 2, kNameHeight}, "CLIP",
+                    {column.left() - 4, range.origin.y() - 3, kScaleWidth + 2, kNameHeight}, "CLIP",
                     Art::kNote.right());
     }
 }
