@@ -71,6 +71,7 @@ inline constexpr int kRemoteUnits = 16;
 inline constexpr int kRemoteUnitPorts = 8;
 
 std::span<const Element> channelElements();
+std::span<const Element> processingElements();
 std::span<const Element> groupElements();
 std::span<const Element> patchElements();
 std::span<const Element> sceneElements();

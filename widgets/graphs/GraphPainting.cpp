@@ -1,0 +1,33 @@
+#include "widgets/graphs/GraphPainting.h"
+
+QImage blackLayer(const QSize &size)
+{
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::black);
+    return layer;
+}
+
+QImage blendedOver(const QImage &picture, QImage layer, double opacity)
+{
+    if (picture.size() != layer.size())
+        return {};
+    const QImage ground = picture.convertToFormat(QImage::Format_RGB32);
+    layer.convertTo(QImage::Format_ARGB32_Premultiplied);
+
+    constexpr QRgb kBlack = qRgb(0, 0, 0);
+    const auto mix = [opacity](int under, int over) {
+        return int((1 - opacity) * under + opacity * over);
+    };
+    const int width = layer.width();
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto *under = reinterpret_cast<const QRgb *>(ground.constScanLine(y));
+        auto *over = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            over[x] = over[x] == kBlack ? 0
+                                        : qRgb(mix(qRed(under[x]), qRed(over[x])),
+                                               mix(qGreen(under[x]), qGreen(over[x])),
+                                               mix(qBlue(under[x]), qBlue(over[x])));
+        }
+    }
+    return layer;
+}

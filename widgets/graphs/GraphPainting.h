@@ -1,0 +1,18 @@
+#pragma once
+
+// What the graphs draw alike. Any thread.
+
+#include "widgets/Export.h"
+
+#include <QColor>
+#include <QImage>
+
+inline constexpr QColor kCurveColor{139, 183, 212};
+inline constexpr QColor kCurveAreaColor{50, 74, 113};
+
+/// An opaque black image on which to draw what blendedOver() is to blend.
+CORVEX2_WIDGETS_EXPORT QImage blackLayer(const QSize &size);
+
+/// What to draw over \a picture so that \a layer shows with \a opacity wherever it is not black.
+/// Null when their sizes differ.
+CORVEX2_WIDGETS_EXPORT QImage blendedOver(const QImage &picture, QImage layer, double opacity);
