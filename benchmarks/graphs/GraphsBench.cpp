@@ -1,0 +1,149 @@
+#include "benchmarks/support/Figure.h"
+#include "console/Factory.h"
+#include "memapi/IMemAPI.h"
+#include "platform/ComPtr.h"
+#include "widgets/graphs/CCompCurve.h"
+#include "widgets/graphs/CEqCurve.h"
+#include "widgets/graphs/CGEQCurve.h"
+#include "widgets/graphs/CGateCurve.h"
+#include "widgets/graphs/CSurround.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kRuns = 101;
+
+QPixmap plain(QSize size)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::darkGray);
+    return picture;
+}
+
+class ReadyPolyline : public QWidget
+{
+public:
+    explicit ReadyPolyline(QSize size) : m_background(plain(size))
+    {
+        for (int x = 0; x < size.width(); ++x)
+            m_line << QPoint(x, int(size.height() * (0.5 + 0.3 * std::sin(x / 30.0))));
+        resize(size);
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_background);
+        painter.drawPolyline(m_line);
+    }
+
+private:
+    QPixmap m_background;
+    QPolygon m_line;
+};
+
+class Rig : public QObject
+{
+public:
+    ~Rig() override
+    {
+        m_model->MAPI_closingDown(true);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void set(const QString &name, int value)
+    {
+        TParsedAddress parsed;
+        m_model->MAPI_parseNamedAddress(&parsed, &name);
+        m_model->writeValue(parsed.sections.at(0), value);
+    }
+
+    /// Steps the parameter that \a graph is bound by, downwards from 0.
+    void measure(const std::string &what, CGraph &graph, const QString &name, QSize size)
+    {
+        QPalette palette = graph.palette();
+        palette.setBrush(QPalette::Window, plain(size));
+        palette.setColor(QPalette::WindowText, Qt::cyan);
+        graph.setPalette(palette);
+        graph.resize(size);
+        graph.setNamedAddress(name);
+        graph.installEventFilter(this);
+        m_model->MAPI_bindProxy(&graph, 0);
+        ReadyPolyline floor(size);
+        runEventLoop(200);
+
+        int changes = 0;
+        const auto change = [&] {
+            set(name, -10 * (1 + changes++ % 6));
+            graph.process(nullptr, kOpNotify, 0);
+        };
+        const auto changeAndRepaint = [&] {
+            change();
+            graph.repaint();
+        };
+        report({.what = what + ": change and repaint, against a ready polyline",
+                .measured = medianMs(changeAndRepaint, kRuns),
+                .floor = medianMs([&] { floor.repaint(); }, kRuns),
+                .factor = 3,
+                .bound = 4});
+
+        runEventLoop(200);
+        m_paints = 0;
+        for (int step = 0; step < 5; ++step)
+            change();
+        QCoreApplication::processEvents();
+        report({.what = what + ": five changes in one turn",
+                .unit = "repaints",
+                .measured = double(m_paints),
+                .bound = 1});
+        graph.hide();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    ComPtr<IMemAPI> m_model = queryInterface<IMemAPI>(
+        ComPtr<IUnknown>::adopt(MemAPI_Factory()).get(), IID_IMemAPI);
+    int m_paints = 0;
+};
+
+} // namespace
+
+FIGURE(channelGraphs)
+{
+    Rig rig;
+    CCompCurve compressor;
+    rig.measure("Compressor", compressor, "00kInputComp/kThreshold", {181, 181});
+    CGateCurve gate;
+    gate.setPixmap(plain({91, 91}));
+    rig.measure("Gate", gate, "00kInputGate/kThreshold", {91, 91});
+
+    constexpr QSize kWidest{572, 201};
+    rig.set("00kMixEQ/kEQType", 1);
+    for (int band = 1; band <= 8; ++band)
+        rig.set(QString("00kMixEQ/kGain%1").arg(band), band % 2 ? 90 : -60);
+    CEqCurve equaliser;
+    equaliser.setPixmap(plain(kWidest));
+    equaliser.setBlendFactor(0.6);
+    rig.measure("Eight parallel bands, blended", equaliser, "00kMixEQ/kGain2", kWidest);
+
+    for (int band = 1; band <= Eq::kGraphicBands; ++band)
+        rig.set(QString("00kGEQ/kGain%1").arg(band), band % 8 < 4 ? 90 : -90);
+    CGEQCurve graphic;
+    rig.measure("Graphic EQ", graphic, "00kGEQ/kGain1", kWidest);
+
+    CSurround pad;
+    pad.setPixmapBgnd(plain({140, 140}));
+    pad.setPixmapMain(plain({13, 13}));
+    rig.measure("Surround pad", pad, "00kInputSurround/kLeftRight", {140, 140});
+}
