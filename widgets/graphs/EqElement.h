@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memapi/Address.h"
+#include "widgets/Export.h"
 #include "widgets/graphs/EqResponse.h"
 
 #include <vector>
@@ -10,7 +11,7 @@ class IMemAPI;
 /// One channel's parametric EQ in the console model: where its parameters lie, and what bands they
 /// make. Bands are numbered from 0; the input EQ's separate high-pass filter is its band 4.
 /// A short-lived view, for any thread.
-class EqElement
+class CORVEX2_WIDGETS_EXPORT EqElement
 {
 public:
     EqElement(IMemAPI &api, const TSingleBaseAddress &address) : m_api(api), m_address(address) {}

@@ -22,20 +22,21 @@ void ObservedParameters::clear()
 }
 
 void applyOperation(IMemAPI &api, std::span<const TSingleBaseAddress> addresses,
-                    const quint8 *rawData, int operation)
+                    const quint8 *rawData, int operation, int firstIndex)
 {
     QDataStream *stream = streamFromRawData(rawData);
     for (const TSingleBaseAddress &address : addresses) {
+        const TSingleBaseAddress inRecord = address.withIndex(address.index - firstIndex);
         if (operation == kOpDefault || operation == kOpAltDefault) {
             api.writeValue(address, api.readDefault(address));
         } else if (operation == kOpPaste) {
             const TParamInfoReader record(stream);
             if (record.isComplete()
-                && api.MAPI_pasteAllowed(address.element, address.index, record.index)) {
+                && api.MAPI_pasteAllowed(address.element, inRecord.index, record.index)) {
                 api.writeValue(address, record.value);
             }
         } else if (operation == kOpCopy && stream) {
-            TParamInfoWriter(address, api.readValue(address), nullptr).write(*stream);
+            TParamInfoWriter(inRecord, api.readValue(address), nullptr).write(*stream);
         }
     }
 }

@@ -26,6 +26,7 @@ private:
 };
 
 /// Resets, pastes or copies \a addresses in order, as \a operation says. Both resets write the
-/// ordinary default. A record that is refused, cut short or missing writes nothing.
+/// ordinary default. A record that is refused, cut short or missing writes nothing. The records
+/// count their indexes from \a firstIndex.
 void applyOperation(IMemAPI &api, std::span<const TSingleBaseAddress> addresses,
-                    const quint8 *rawData, int operation);
+                    const quint8 *rawData, int operation, int firstIndex = 0);
