@@ -149,6 +149,11 @@ function(_corvex2_set_up name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}" "${CORVEX2_GENERATED_DIR}")
     target_link_libraries(${name} PRIVATE Qt6::Core)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # AUTOMOC watches only the files it has seen, and would miss a class that is merely added.
+    if(NOT "${sources}" STREQUAL "${_CORVEX2_SOURCES_${name}}")
+        set(_CORVEX2_SOURCES_${name} "${sources}" CACHE INTERNAL "")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
+    endif()
     if(CORVEX2_PCH)
         target_include_directories(${name} SYSTEM PRIVATE
             $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)

@@ -112,8 +112,8 @@ public:
     }
 
 private:
-    ComPtr<IMemAPI> m_model = queryInterface<IMemAPI>(
-        ComPtr<IUnknown>::adopt(MemAPI_Factory()).get(), IID_IMemAPI);
+    ComPtr<IMemAPI> m_model =
+        queryInterface<IMemAPI>(ComPtr<IUnknown>::adopt(MemAPI_Factory()).get(), IID_IMemAPI);
     int m_paints = 0;
 };
 

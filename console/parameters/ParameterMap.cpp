@@ -9,8 +9,8 @@ const ParameterMap &ParameterMap::instance()
     static const ParameterMap map = [] {
         std::vector<Element> elements;
         for (const auto area :
-             {channelElements(), processingElements(), groupElements(), patchElements(), sceneElements(),
-              effectElements(), setupElements(), meterElements()})
+             {channelElements(), processingElements(), groupElements(), patchElements(),
+              sceneElements(), effectElements(), setupElements(), meterElements()})
             elements.insert(elements.end(), area.begin(), area.end());
         return ParameterMap(elements);
     }();

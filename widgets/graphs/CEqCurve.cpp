@@ -239,9 +239,8 @@ void CEqCurve::drawHandles(QPainter &painter, const QPolygon &points) const
             painter.drawEllipse(QRect(points[band], kPlainHandleSize - QSize(1, 1)));
         } else if (m_handleCount > 0) {
             const int cell = equaliser().isInputHighPass(band) ? m_handleCount - 1 : band;
-            const QPoint corner = points[band]
-                                  - QPoint(kHandlePointerX,
-                                           m_handleImage.height() / m_handleCount / 2);
+            const QPoint corner =
+                points[band] - QPoint(kHandlePointerX, m_handleImage.height() / m_handleCount / 2);
             NS_Utilities::drawPartialPixmap(painter, {0, cell}, m_handleImage, {1, m_handleCount},
                                             &corner);
         }

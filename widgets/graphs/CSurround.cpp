@@ -218,7 +218,8 @@ void CSurround::emitSignals_bridge(QObject *object)
     QString text;
     if (pad->isEnabled()) {
         const QPoint position = pad->m_position;
-        text = coordinateText(position.x(), 'L', 'R') + ' ' + coordinateText(position.y(), 'F', 'R');
+        text =
+            coordinateText(position.x(), 'L', 'R') + ' ' + coordinateText(position.y(), 'F', 'R');
         emit pad->positionChange(position);
     }
     emit pad->textualPositionChange(text);

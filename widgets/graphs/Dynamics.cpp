@@ -66,19 +66,19 @@ int compand(int input, double slope, int threshold, const Compressor &settings)
     constexpr int kMostMakeUp = 18;
     constexpr int kMostAttenuation = 6;
     const int fullScale = std::max(compress(0, slope, threshold, kCompanderKnee), -kMostMakeUp);
-    const int attenuation = std::min(fullScale + (settings.maximumGain - settings.gain) / kTenths,
-                                     kMostAttenuation);
+    const int attenuation =
+        std::min(fullScale + (settings.maximumGain - settings.gain) / kTenths, kMostAttenuation);
 
     const auto distance = qint8(std::abs(input - threshold));
     const int knee = distance < kKneeReaches[kCompanderKnee][0] ? kKneeStep : 0;
-    const int level = std::min(
-        int(compressed(input, slope, threshold) - (1 - slope) * knee) - attenuation, 0);
+    const int level =
+        std::min(int(compressed(input, slope, threshold) - (1 - slope) * knee) - attenuation, 0);
 
     const auto lowerThreshold = qint16(threshold - (settings.knee + 1));
     if (input >= lowerThreshold)
         return level;
-    const double lowerSlope = settings.type == Compressor::CompandHard ? kHardCompanderSlope
-                                                                       : kSoftCompanderSlope;
+    const double lowerSlope =
+        settings.type == Compressor::CompandHard ? kHardCompanderSlope : kSoftCompanderSlope;
     return int(level - (1 / lowerSlope - 1) * (lowerThreshold - input));
 }
 

@@ -59,8 +59,8 @@ double valueAt(const Stencil &stencil, double offset)
     } else {
         if (stencil.layout == Stencil::Mirrored)
             offset = -offset;
-        place = offset <= 0 ? std::max(int(kCentre + offset), 0)
-                            : int(offset - kCentre) + 2 * kCentre;
+        place =
+            offset <= 0 ? std::max(int(kCentre + offset), 0) : int(offset - kCentre) + 2 * kCentre;
     }
     if (place >= int(stencil.shape.size()))
         return 0;

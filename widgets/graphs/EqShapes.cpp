@@ -102,7 +102,8 @@ Shape oneSided(Power powerAt)
 {
     Shape shape;
     for (int position = 0; position <= 2 * kCentre; ++position)
-        shape.push_back(unitsOf(powerAt(std::pow(100, (position - kCentre) / kPositionsPerDecade))));
+        shape.push_back(
+            unitsOf(powerAt(std::pow(100, (position - kCentre) / kPositionsPerDecade))));
     while (shape.back() == 0)
         shape.pop_back();
     return shape;

@@ -1,6 +1,6 @@
+#include "widgets/graphs/CEqCurve.h"
 #include "tests/widgets/graphs/GraphTest.h"
 #include "tests/widgets/meters/MeterTestSupport.h"
-#include "widgets/graphs/CEqCurve.h"
 #include "widgets/graphs/EqElement.h"
 
 #include <QPainter>
@@ -28,7 +28,8 @@ protected:
             EqElement(*model.api(), model.address(element + "/kOn")).dataset();
         QStringList records;
         for (const Eq::Band &band : dataset.bandsInUse())
-            records << QString("%1:%2%3").arg(band.group).arg(band.type).arg(band.carrier ? "*" : "");
+            records
+                << QString("%1:%2%3").arg(band.group).arg(band.type).arg(band.carrier ? "*" : "");
         return records.join(' ');
     }
 

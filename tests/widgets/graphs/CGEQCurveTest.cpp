@@ -1,5 +1,5 @@
-#include "tests/widgets/graphs/GraphTest.h"
 #include "widgets/graphs/CGEQCurve.h"
+#include "tests/widgets/graphs/GraphTest.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "tests/widgets/graphs/GraphTest.h"
 #include "widgets/graphs/CSurround.h"
+#include "tests/widgets/graphs/GraphTest.h"
 
 #include <QPainter>
 #include <QSignalSpy>

@@ -41,12 +41,18 @@ TEST(Dynamics, GivesTheLevelsWorkedOutByHand)
         Compressor settings;
         int input, output;
     } rows[] = {
-        {soft, -20, -26},      {soft, -16, -24},
-        {soft, -15, -22},      {soft, -34, -36},
-        {soft, -35, -35},      {compander, 18, 0},
-        {compander, -20, -11}, {compander, -30, -20},
-        {compander, -35, -45}, {gentle, -40, -51},
-        {{.type = 4}, -9, 0},  {{.ratio = 99}, 18, 0},
+        {soft, -20, -26},
+        {soft, -16, -24},
+        {soft, -15, -22},
+        {soft, -34, -36},
+        {soft, -35, -35},
+        {compander, 18, 0},
+        {compander, -20, -11},
+        {compander, -30, -20},
+        {compander, -35, -45},
+        {gentle, -40, -51},
+        {{.type = 4}, -9, 0},
+        {{.ratio = 99}, 18, 0},
         {{.type = Compressor::Expand, .ratio = 15}, -1, -100},
     };
     for (const auto &row : rows)
@@ -78,8 +84,11 @@ TEST_F(DynamicsCurves, CompressorFollowsEachParameterAndRepaintsOnlyForAChange)
     EXPECT_EQ(pixel(graph, 72, 90 - 72 + 12), kCurve) << "0 dB in gives -12 at 2.5:1 from -20";
 
     PaintLog log(graph);
-    for (const auto &[name, value] :
-         {std::pair("kThreshold", -300), {"kRatio", 13}, {"kKnee", 5}, {"kGain", 60}, {"kType", 1}}) {
+    for (const auto &[name, value] : {std::pair("kThreshold", -300),
+                                      {"kRatio", 13},
+                                      {"kKnee", 5},
+                                      {"kGain", 60},
+                                      {"kType", 1}}) {
         const QImage before = graph.grab().toImage();
         model.set(QString("03kInputComp/") + name, value);
         EXPECT_NE(graph.grab().toImage(), before) << name;

@@ -33,12 +33,12 @@ TEST(EqShapes, SymmetricShapesMatchTheConsolesRows)
         int firstPosition;
         int centre;
     } rows[] = {
-        {peakingShape(0, 0), 38, 512},     {peakingShape(40, 5), 76, 3072},
-        {peakingShape(88, 23), 95, 12288}, {peakingShape(88, 0), 208, 512},
-        {peakingShape(41, 23), 0, 12288},  {unitPeakingShape(35), 0, 512},
-        {unitPeakingShape(36), 4, 512},    {unitPeakingShape(40), 12, 512},
-        {unitPeakingShape(88), 108, 512},  {notchShape(0), 34, -32768},
-        {notchShape(112), 230, -32768},    {graphicBandShape(7, 0), 241 - 80, 512},
+        {peakingShape(0, 0), 38, 512},           {peakingShape(40, 5), 76, 3072},
+        {peakingShape(88, 23), 95, 12288},       {peakingShape(88, 0), 208, 512},
+        {peakingShape(41, 23), 0, 12288},        {unitPeakingShape(35), 0, 512},
+        {unitPeakingShape(36), 4, 512},          {unitPeakingShape(40), 12, 512},
+        {unitPeakingShape(88), 108, 512},        {notchShape(0), 34, -32768},
+        {notchShape(112), 230, -32768},          {graphicBandShape(7, 0), 241 - 80, 512},
         {graphicBandShape(0, 0), 241 - 51, 512},
     };
     for (const auto &row : rows) {
@@ -93,7 +93,8 @@ TEST(EqResponse, FollowsTheAnalogueFilters)
         {{.type = Peaking, .gain = 600, .qCode = 40}, peak},
         {{.type = Peaking, .gain = -600, .qCode = 41}, [](S s) { return 1.0 / peak(s); }},
         {{.type = Peaking, .gain = 550, .qCode = 40}, [](S s) { return pow(peak(s), 5.5 / 6); }},
-        {{.type = HighPass, .qCode = 40, .variant = 1}, [](S s) { return s * s / (s * s + s + 1.0); }},
+        {{.type = HighPass, .qCode = 40, .variant = 1},
+         [](S s) { return s * s / (s * s + s + 1.0); }},
         {{.type = LowPass, .gain = -900}, [](S s) { return 1.0 / (s + 1.0); }},
         {{.type = LowShelf, .gain = 600}, [](S s) { return (s + g) / (s + 1.0); }},
         {{.type = HighShelf, .gain = -600}, [](S s) { return (s + 1.0) / (g * s + 1.0); }},
@@ -130,7 +131,8 @@ TEST(EqResponse, AddsGroupsInSeriesAndTheirBandsInParallel)
         EXPECT_NEAR(parallel[point], 3072 * std::log2(sum), 11);
     }
 
-    EXPECT_EQ(response({high, low, high, {}}), response({{.group = 0}, high})) << "the last run counts";
+    EXPECT_EQ(response({high, low, high, {}}), response({{.group = 0}, high}))
+        << "the last run counts";
     high.group = 2;
     EXPECT_EQ(response({low, high}), first) << "an empty group ends the walk";
 }

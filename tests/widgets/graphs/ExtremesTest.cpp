@@ -16,8 +16,8 @@
 namespace {
 
 using Limits = std::numeric_limits<int>;
-constexpr std::array kExtremes = {Limits::min(), -32768, -2500, -1,  0,    1,     2,
-                                  3,             15,     88,    254, 2500, 32767, Limits::max()};
+constexpr std::array kExtremes = {Limits::min(), -32768, -2500, -1,           0, 1, 2, 3, 15, 88,
+                                  254,           2500,   32767, Limits::max()};
 constexpr QSize kSizes[] = {{0, 0}, {1, 1}, {2, 1}, {1, 9}, {3, 2}, {120, 1}, {572, 40}, {573, 40}};
 
 class Extremes : public GraphTest

@@ -177,12 +177,14 @@ void addPads(Sheet &sheet)
     preset(sheet, input, {{"kLeftRight", -30}, {"kRearFront", 40}});
     addPad(sheet, u"With a trail"_s, input)->setGhosts(6);
     addPad(sheet, u"Disabled"_s, input)->setEnabled(false);
-    addDials(sheet, input, {{"Left-right", "kLeftRight", true}, {"Rear-front", "kRearFront", true}});
+    addDials(sheet, input,
+             {{"Left-right", "kLeftRight", true}, {"Rear-front", "kRearFront", true}});
 
     const QString effect = u"00kEffectSurround"_s;
     sheet.section(u"CSurround: an effect"_s);
     addPad(sheet, u"No trail"_s, effect)->setSurroundKind(CSurround::FxSurr);
-    addDials(sheet, effect, {{"Left-right", "kLeftRight", true}, {"Front-rear", "kFrontRear", true}});
+    addDials(sheet, effect,
+             {{"Left-right", "kLeftRight", true}, {"Front-rear", "kFrontRear", true}});
 }
 
 const Page dynamics("Dynamics", addDynamics);
