@@ -55,6 +55,24 @@ constexpr Parameter kSelection[] = {
     {.name = "kSelectedChannel", .form = upTo(kSelectable - 1), .role = Role::Live},
 };
 
+// A send's switches lie just before its level: as indexes for an input, as elements for a bus.
+constexpr ValueForm kSendLevel = kFaderLevel.startingAt(0);
+// clang-format off
+constexpr Parameter kInputSends[] = {
+    {.name = "kOn1"}, {.name = "kPre1"}, {.name = "kLevel1", .form = kSendLevel},
+    {.name = "kOn2"}, {.name = "kPre2"}, {.name = "kLevel2", .form = kSendLevel},
+    {.name = "kOn3"}, {.name = "kPre3"}, {.name = "kLevel3", .form = kSendLevel},
+    {.name = "kOn4"}, {.name = "kPre4"}, {.name = "kLevel4", .form = kSendLevel},
+    {.name = "kOn5"}, {.name = "kPre5"}, {.name = "kLevel5", .form = kSendLevel},
+    {.name = "kOn6"}, {.name = "kPre6"}, {.name = "kLevel6", .form = kSendLevel},
+    {.name = "kOn7"}, {.name = "kPre7"}, {.name = "kLevel7", .form = kSendLevel},
+    {.name = "kOn8"}, {.name = "kPre8"}, {.name = "kLevel8", .form = kSendLevel},
+};
+// clang-format on
+constexpr Parameter kBusSendOn[] = {{.name = "kOn"}};
+constexpr Parameter kBusSendPoint[] = {{.name = "kPoint", .form = upTo(3)}};
+constexpr Parameter kBusSendLevel[] = {{.name = "kLevel", .form = kSendLevel}};
+
 constexpr Element kElements[] = {
     {10, "kNameInputChannel", kInputs, kName<inputName>},
     {11, "kNameMixModule", kMixes, kName<mixName>},
@@ -72,6 +90,10 @@ constexpr Element kElements[] = {
     {23, "kInputHeadAmp", kInputs, kHeadAmp},
     {24, "kRemoteHeadAmp", (kRemoteUnits * kRemoteUnitPorts), kHeadAmp},
     {25, "kChannelSelection", kSelectable, kSelection},
+    {80, "kInputSend", kInputs, kInputSends},
+    {81, "kBusSendOn", kMixes, kBusSendOn},
+    {82, "kBusSendPoint", kMixes, kBusSendPoint},
+    {83, "kBusSendLevel", kMixes, kBusSendLevel},
 };
 
 } // namespace
