@@ -152,7 +152,8 @@ void CAuxChild::paintSend(QPainter &painter) const
 
 void CAuxChild::pressAt(const QMouseEvent &event)
 {
-    m_dragging = !m_hidden && !event.modifiers().testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier);
+    m_dragging =
+        !m_hidden && !event.modifiers().testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier);
     dragTo(event.pos().x());
 }
 

@@ -121,7 +121,8 @@ void CListWidgeItem::paintDropMarker(QPainter &painter, int column, int width) c
         const int y = above ? 0 : std::min(m_height - m_lineThickness + 1, bottom);
         painter.setPen(QPen(colour, column == 0 ? 2 : 1));
         if (column == 0)
-            painter.drawLine(width - kMarkerSize, y + (above ? kMarkerSize : -kMarkerSize), width, y);
+            painter.drawLine(width - kMarkerSize, y + (above ? kMarkerSize : -kMarkerSize), width,
+                             y);
         else
             painter.drawLine(0, y, width, y);
     }

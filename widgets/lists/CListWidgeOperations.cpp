@@ -5,6 +5,7 @@
 #include "widgets/lists/CListWidge.h"
 #include "widgets/lists/ListMessages.h"
 
+#include <QApplication>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ void attach(QPointer<COnOffButton> &holder, COnOffButton *button)
     holder = button;
     button->setEnabled(false);
     // A click that took the focus would take the selection with it.
+    button->setFocusProxy(nullptr);
     button->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -35,6 +37,9 @@ void offer(COnOffButton &button, bool enabled, bool on = false)
 {
     button.setEnabled(enabled);
     button.setChecked(on);
+    // Qt offers the focus that a button declines to its parents, unless its proxy has it already.
+    if (auto *focused = qobject_cast<CListWidge *>(QApplication::focusWidget()))
+        button.setFocusProxy(focused);
 }
 
 bool isClearable(const CListWidgeItem &row)

@@ -1,6 +1,6 @@
+#include "widgets/controls/CCompositeAux.h"
 #include "tests/support/Printers.h"
 #include "tests/support/model/TestModel.h"
-#include "widgets/controls/CCompositeAux.h"
 
 #include <QDataStream>
 #include <QPainter>

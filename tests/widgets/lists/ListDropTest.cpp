@@ -106,10 +106,10 @@ TEST_F(ListDrop, RefusesForeignDamagedAndOrphanedData)
     const QByteArray good = drag.data->data(kFormat);
     ASSERT_EQ(good.toHex(), "040000000100000001000000ff");
 
-    for (const char *damaged : {"", "0400", "040000000100000002000000ff", "0400000001000000",
-                                "0400000001000000ffffffffff", "040000000100000000000000",
-                                "040000000100000001000000ff01000000ff",
-                                "040000000100000001000000ff00"}) {
+    for (const char *damaged :
+         {"", "0400", "040000000100000002000000ff", "0400000001000000",
+          "0400000001000000ffffffffff", "040000000100000000000000",
+          "040000000100000001000000ff01000000ff", "040000000100000001000000ff00"}) {
         drag.data->setData(kFormat, QByteArray::fromHex(damaged));
         drop(list, 5, Onto);
         EXPECT_EQ(names(), "1-3456789X") << damaged;

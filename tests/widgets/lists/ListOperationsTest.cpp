@@ -12,9 +12,9 @@ class ListOperations : public ListFixture
 protected:
     ListOperations()
     {
-        for (const auto attach : {&CListWidge::setStore, &CListWidge::setRecall,
-                                  &CListWidge::setClear, &CListWidge::setUndo,
-                                  &CListWidge::setProtect}) {
+        for (const auto attach :
+             {&CListWidge::setStore, &CListWidge::setRecall, &CListWidge::setClear,
+              &CListWidge::setUndo, &CListWidge::setProtect}) {
             buttons.append(new COnOffButton(&window));
             (list->*attach)(buttons.last());
         }
@@ -70,6 +70,16 @@ TEST_F(ListOperations, ButtonsFollowTheSelection)
     list->setDoRecall(false);
     select(list, {3});
     EXPECT_EQ(offered(), "cp");
+}
+
+TEST_F(ListOperations, AClickOnAButtonLeavesTheSelection)
+{
+    window.setFocusPolicy(Qt::StrongFocus);
+    buttons.first()->setGeometry(400, 0, 50, 20);
+    buttons.first()->show();
+    select(list, {3});
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {410, 10});
+    EXPECT_EQ(selection(list), QList({3}));
 }
 
 TEST_F(ListOperations, StoreAsksForEachRowAndReportsFailures)

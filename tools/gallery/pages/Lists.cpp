@@ -98,7 +98,8 @@ QWidget *createKeys(CListWidge *list)
         button->setHasDisableImage(true);
         column->addWidget(button);
         (list->*key.attach)(button);
-        QObject::connect(button, &COnOffButton::clicked, list, [&key, list] { key.operation(*list); });
+        QObject::connect(button, &COnOffButton::clicked, list,
+                         [&key, list] { key.operation(*list); });
     }
     return keys;
 }
@@ -106,7 +107,8 @@ QWidget *createKeys(CListWidge *list)
 void addSingleLists(Gallery::Sheet &sheet)
 {
     sheet.section("CListWidge");
-    auto *list = createList<CListWidge>("36.3;120.2;64.3;64.3;36", "No.;Name;Level;Source;Lock", 320);
+    auto *list =
+        createList<CListWidge>("36.3;120.2;64.3;64.3;36", "No.;Name;Level;Source;Lock", 320);
     Gallery::fillList(*list, createLibrary(sheet.model()));
     sheet.add("double-click a name or a level, click a source, drag rows", list);
     sheet.add("operations", createKeys(list));

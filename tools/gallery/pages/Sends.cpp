@@ -20,7 +20,8 @@ void preset(IMemAPI &model, const QString &name, int channel, int value)
     model.writeValue(table[0].at(channel), value);
 }
 
-CCompositeAux *createSends(CCompositeAux::EAddressingMode mode, const char *pattern, QLabel *display)
+CCompositeAux *createSends(CCompositeAux::EAddressingMode mode, const char *pattern,
+                           QLabel *display)
 {
     auto *sends = new CCompositeAux;
     sends->setPixmap(loadPixmap("sends_bak.png"));

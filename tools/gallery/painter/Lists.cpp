@@ -26,11 +26,11 @@ void paintLists(Art::Pictures &pictures)
 {
     using enum Art::Look;
     for (const QString key : {"STORE", "RECALL", "CLEAR", "UNDO", "PROTECT"}) {
-        pictures.add(QString("slot_%1.png").arg(key),
-                     Art::buttonStrip(kKeySize,
-                                      {.text = key,
-                                       .tint = key == "PROTECT" ? Theme::kSafe : Theme::kAccent,
-                                       .looks = {On, Off, Pressed, Disabled}}));
+        pictures.add(
+            QString("slot_%1.png").arg(key),
+            Art::buttonStrip(kKeySize, {.text = key,
+                                        .tint = key == "PROTECT" ? Theme::kSafe : Theme::kAccent,
+                                        .looks = {On, Off, Pressed, Disabled}}));
     }
     pictures.add("slot_preset.png", mark(true, Theme::kLegendDim));
     pictures.add("slot_preset_selected.png", mark(true, Theme::kLegendOnTint));
