@@ -21,9 +21,8 @@ CPortPatch::CPortPatch(QWidget *form, IMemAPI &api, const PortRow &row, const Po
 {
     CPopup *popup = row.patch;
     api.MAPI_bindProxy(popup, 0);
-    popup->removeMenuRange(kCueSources.first, kCueSources.last);
-    if (!kind.offersDirectOuts)
-        popup->removeMenuRange(kDirectOuts.first, kDirectOuts.last);
+    pruneSources();
+    connect(popup, &CPopup::dynamicListCreated, this, &CPortPatch::pruneSources);
     popup->setGroupOverride(kind.groups);
     popup->setUserConfirmAction(new OutputPortAttHelpers::PatchConfirm(&api, form, channel));
 
@@ -41,6 +40,19 @@ CPortPatch::CPortPatch(QWidget *form, IMemAPI &api, const PortRow &row, const Po
             ->setAlwaysUpdate(true);
     }
     showSource();
+}
+
+void CPortPatch::reloadSources()
+{
+    const QScopedValueRollback showing(m_showing, true);
+    m_row.patch->forceDynamicListRecreation();
+}
+
+void CPortPatch::pruneSources()
+{
+    m_row.patch->removeMenuRange(kCueSources.first, kCueSources.last);
+    if (!m_kind.offersDirectOuts)
+        m_row.patch->removeMenuRange(kDirectOuts.first, kDirectOuts.last);
 }
 
 TSingleBaseAddress CPortPatch::address(short element) const

@@ -21,11 +21,15 @@ public:
     CPortPatch(QWidget *form, IMemAPI &api, const PortRow &row, const PortKind &kind, int channel,
                int index = TSingleBaseAddress::kUnset);
 
+    /// Fetches the popup's texts again. Writes nothing.
+    void reloadSources();
+
 private:
     TSingleBaseAddress address(short element) const;
     int sourceIn(short element) const;
     short elementFor(int source) const;
 
+    void pruneSources();
     void writePick(int source);
     void showSource();
     void setSourceName(int source);

@@ -5,6 +5,7 @@
 #include "addons/outputportAtt/Layout.h"
 #include "addons/outputportAtt/SlotAtt.h"
 #include "artwork/theme/Theme.h"
+#include "memapi/CSimpleNotifier.h"
 #include "memapi/TNameObserver.h"
 #include "widgets/controls/CPopup.h"
 
@@ -144,6 +145,12 @@ void OutputPortAtt::bindTo(IMemAPI &api)
 
 void OutputPortAtt::postInitialize()
 {
+    // The pair mode decides how the sources number the inputs. Reading it now spares the popups,
+    // which are about to be filled, the notifier's first report.
+    CSimpleNotifier::Create(*memAPI(), this, "00kSetupPairMode/kPairMode", 0,
+                            &OutputPortAtt::reloadSources)
+        ->getValue();
+
     setDisplayMode(OutputMode);
     for (int slot = 0; slot < kSlots; ++slot)
         createSlotAtt(m_slotPlaceholders[slot], slot);
@@ -151,6 +158,12 @@ void OutputPortAtt::postInitialize()
         new CPortPatch(this, *memAPI(), m_twoTrackRows[row], kTwoTrackPorts, row);
     for (int row = 0; row < m_mixOutRows.size(); ++row)
         new CPortPatch(this, *memAPI(), m_mixOutRows[row], kMixOutPorts, row);
+}
+
+void OutputPortAtt::reloadSources()
+{
+    for (CPortPatch *patch : findChildren<CPortPatch *>())
+        patch->reloadSources();
 }
 
 SlotAtt *OutputPortAtt::createSlotAtt(QWidget *placeholder, int slotIndex)

@@ -35,6 +35,7 @@ private:
     void addSlotPages();
 
     void postInitialize();
+    void reloadSources();
     SlotAtt *createSlotAtt(QWidget *placeholder, int slotIndex);
 
     /// By display mode.

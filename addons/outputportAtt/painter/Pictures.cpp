@@ -135,6 +135,7 @@ void paintPictures(Art::Pictures &pictures)
         for (const Block *block : {&kMatrix, &kStereoA, &kStereoB, &kMonitor, &kCue})
             paintBlock(painter, *block);
     });
-    addPanel(pictures, kEmptyPanel, [](QPainter &) {});
+    // Only the slot pages need a fourth column. A card there would look as if its rows were lost.
+    pictures.add(kEmptyPanel.picture, Art::picture(kEmptyPanel.size, Theme::kWell));
     addPanel(pictures, kSlotPanel, paintSlot);
 }

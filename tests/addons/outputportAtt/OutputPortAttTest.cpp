@@ -133,6 +133,23 @@ TEST_F(OutputPorts, SourcesFromTheConsoleAreShownAndNeverWrittenBack)
     EXPECT_EQ(model.writeCount(), 0);
 }
 
+TEST_F(OutputPorts, ThePairModeRenumbersTheSourcesAndWritesNothing)
+{
+    for (const Port &port : kPorts)
+        model.set(port.input, 94);
+    model.set("00kSetupPairMode/kPairMode", 1);
+    EXPECT_EQ(model.writeCount(), 0);
+
+    for (const Port &port : kPorts) {
+        SCOPED_TRACE(port.popup);
+        EXPECT_EQ(find<CPopup>(port.popup)->text(), "INS CH25");
+        EXPECT_EQ(entryOf(port, 193), -1);
+        EXPECT_EQ(entryOf(port, 192), &port == &kPorts[1] ? 136 : 192);
+        pick(port, 95);
+        expectWrite(port.input, 95);
+    }
+}
+
 TEST_F(OutputPorts, APickIsOneWriteToTheElementOfItsKind)
 {
     for (const Port &port : kPorts) {
@@ -162,6 +179,13 @@ TEST_F(OutputPorts, APickThatIsRefusedOrUndoneIsTakenBack)
     model.undo();
     EXPECT_EQ(shown(kMixOut), 5);
     EXPECT_EQ(text(kMixOut.label), name);
+
+    // Taking a pick back to a source that the popup does not offer must not write again.
+    model.set(kMixOut.other, 193);
+    model.clearWrites();
+    find<CPopup>(kMixOut.popup)->setRawSelection(500);
+    EXPECT_EQ(model.writeCount(), 1);
+    EXPECT_EQ(shown(kMixOut), 193);
 }
 
 TEST_F(OutputPorts, TheLabelFollowsTheNameOfItsPresentSourceOnly)
