@@ -21,7 +21,7 @@ public:
 
     HRESULT setMemAPI(IMemAPI *model) override
     {
-        if (std::exchange(api, model) != model && model)
+        if (model && std::exchange(api, model) != model)
             this->bindTo(*model);
         return S_OK;
     }

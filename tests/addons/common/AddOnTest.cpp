@@ -2,6 +2,7 @@
 #include "addons/common/TEditorWindow.h"
 #include "platform/ComPtr.h"
 #include "tests/support/Printers.h"
+#include "tests/support/host/TestHost.h"
 
 #include <QKeySequence>
 
@@ -14,6 +15,9 @@ namespace {
 struct Form : CForm
 {
     Form() : CForm(nullptr, "Form") {}
+    void bindTo(IMemAPI &) override { ++bindings; }
+
+    int bindings = 0;
 };
 
 struct AddOn : CAddOn
@@ -70,4 +74,15 @@ TEST(AddOn, TellsItsOwnWindowsFromOthers)
     EXPECT_FALSE(makeCom<AddOn>()->editorExtensions(window.get(), &result));
     EXPECT_EQ(result, E_UNEXPECTED);
     EXPECT_TRUE(makeCom<AddOn>(true)->editorExtensions(window.get(), nullptr));
+}
+
+TEST(AddOn, AWindowIsBoundOnceAndKeepsItsModel)
+{
+    TestHost host;
+    TEditorWindow<Form> window(nullptr);
+    for (IMemAPI *model : {host.api(), host.api(), static_cast<IMemAPI *>(nullptr), host.api()}) {
+        EXPECT_EQ(window.setMemAPI(model), S_OK);
+        EXPECT_EQ(window.memAPI(), host.api());
+    }
+    EXPECT_EQ(window.bindings, 1);
 }

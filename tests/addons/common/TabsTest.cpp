@@ -121,6 +121,20 @@ TEST_F(Tabs, ADamagedSavedTabIsIgnored)
     }
 }
 
+TEST_F(Tabs, TheGroupItemsShareOneWindowAndMakeEachEditorOnce)
+{
+    QWidget *window = host.pick("Windows/DCA/Mute Group/DCA Group Assign");
+    EXPECT_EQ(editorsByPage(*window), "10");
+    for (const int page : {1, 0, 1, 0})
+        tabsOf(*window).changeTab(page);
+    EXPECT_EQ(editorsByPage(*window), "11");
+
+    EXPECT_EQ(host.pick("Windows/DCA/Mute Group/Mute Group Assign"), window);
+    EXPECT_TRUE(window->findChild<QWidget *>("MuteGroupAssign")->isVisible());
+    EXPECT_EQ(editorsByPage(*window), "11");
+    EXPECT_EQ(host.workspace()->subWindowList().size(), 1);
+}
+
 TEST_F(Tabs, TheLibraryItemsShareOneWindowWithAPageEach)
 {
     QWidget *window = host.pick("Windows/Library/Gate Library");
