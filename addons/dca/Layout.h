@@ -56,10 +56,10 @@ inline constexpr Assign::Window kWindow{
 inline constexpr QColor kNameGround{48, 48, 112};
 inline constexpr QColor kNameText{254, 254, 0};
 
-/// In a section's row head. Any lower, and a "g" would lose its tail.
+/// In a section's row head.
 constexpr QRect nameField(int row)
 {
-    return {39, Assign::rowTop(row) + 1, 37, 11};
+    return {39, Assign::rowTop(row) + 2, 37, 9};
 }
 
 } // namespace Layout

@@ -18,7 +18,8 @@ constexpr int kSpacing = 6;
 
 constexpr int kTopGap = 16;
 constexpr int kRightGap = 16;
-constexpr int kTitleIndent = 120;
+/// A title starts where its grid does.
+constexpr int kTitleIndent = Assign::kRowHeadWidth - kSpacing;
 
 // The page's grid. Each title is followed by the row of its section.
 enum Row {

@@ -117,7 +117,9 @@ TEST_F(FaderMode, ThePairModeRebuildsTheListsWithoutTheFarMonitorsAndCues)
     EXPECT_EQ(popup(9)->text(), "#3 CH 2");
 
     set("00kSetupPairMode/kPairMode", 1);
+    const int tag = host.api()->MAPI_writeTag();
     EXPECT_SOON(popup(9)->text() == "#3 CH25");
+    EXPECT_EQ(host.api()->MAPI_writeTag(), tag + 1) << "Every write takes a tag.";
     expectPruned();
     EXPECT_EQ(get(cell(1, 2)), 321);
 }
