@@ -166,10 +166,13 @@ void SimulatedConsole::takeFreezeTrigger(const QByteArray &bytes)
     if (unit >= kEffectUnits || (command != "FRZREC__" && command != "FRZPLAY_"))
         return;
 
-    if (bytes[unitOffset + 1] != 0)
-        m_freezes[unit].start();
-    else
-        m_freezes.erase(unit);
+    // A key's lamp latches as the key is released, so a run goes on to its end, which clears it.
+    if (bytes[unitOffset + 1] == 0)
+        return;
+    const char *otherLamp =
+        command == "FRZREC__" ? "kBackupEffect/kEffectPlayFlag" : "kBackupEffect/kEffectRecFlag";
+    operate(m_map.at(otherLamp, unit), 0);
+    m_freezes[unit].start();
     keepFramesRunning();
 }
 

@@ -330,6 +330,25 @@ TEST_F(Link, TimeCodeRunsAndFreezeTriggerStartsTheRecordTimer)
     EXPECT_SOON(model.get("02kBackupEffect/kEffectRecTimer") > 0);
 }
 
+TEST_F(Link, AClickOnPlayEndsTheRecordingAndRunsOn)
+{
+    const auto trigger = [&](const QByteArray &command, char pressed) {
+        const QByteArray message =
+            QByteArray::fromHex("F043103E0F00") + "ModFxTrg" + command + '\x02' + pressed + '\xF7';
+        model->MAPI_sendMessage(message.data(), int(message.size()));
+    };
+    const auto position = [&] { return model.get("02kBackupEffect/kEffectRecTimer"); };
+    trigger("FRZREC__", 1);
+    model.edit("02kBackupEffect/kEffectRecFlag", 1);
+    EXPECT_SOON(position() > 10'000);
+
+    trigger("FRZPLAY_", 1);
+    trigger("FRZPLAY_", 0);
+    EXPECT_SOON(model.get("02kBackupEffect/kEffectRecFlag") == 0);
+    const int reached = position();
+    EXPECT_SOON(position() > reached + 10'000);
+}
+
 TEST_F(Link, RandomAndMutatedMessagesLeaveEveryValueInRange)
 {
     QRandomGenerator random(10);
