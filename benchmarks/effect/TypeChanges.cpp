@@ -6,14 +6,15 @@
 #include <QLabel>
 #include <QTest>
 
+#include <cstdio>
 #include <malloc.h>
 
 namespace {
 
 constexpr int kTypes = 63;
 constexpr int kChanges = 1000;
-/// The heap settles about 70 KiB above the first round, and stays there.
-constexpr int kSettlingKiB = 128;
+/// The allocator's own slack wanders. The smallest block, lost at each change, would come to more.
+constexpr int kSlackKiB = 24;
 
 double heapKiB()
 {
@@ -43,7 +44,12 @@ FIGURE(typeChanges)
         runEventLoop(300);
     };
 
-    // The first round fills the undo history, which keeps the last 1,000 edits.
+    const double freshHeap = heapKiB();
+    changeTypes();
+    std::printf(
+        "       The first 1,000 changes fill the undo history: the heap grows by %.0f KiB\n",
+        heapKiB() - freshHeap);
+    // The first steps to be dropped leave holes, and reusing those adds slack once.
     changeTypes();
     const double heap = heapKiB();
     const int observers = observerCount(api);
@@ -54,7 +60,7 @@ FIGURE(typeChanges)
             .measured = heapKiB(),
             .floor = heap,
             .factor = 1,
-            .allowance = kSettlingKiB});
+            .allowance = kSlackKiB});
     report({.what = "Observers after 1,000 changes of the effect type, against before",
             .unit = "observers",
             .measured = double(observerCount(api)),
