@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kDcaMuteTargetChannel = 0x29;
-constexpr uint kFullyOnline = 3;
 constexpr char kNoVersion[] = "----";
 
 QString preferenceAddress(int channel)
@@ -75,8 +74,9 @@ void Preference::addWarningPages()
     stack->setObjectName("pageStack");
     stack->setGeometry(Layout::kWarningPagesGeometry);
     for (const Layout::WarningPage &page : Layout::kWarningPages) {
-        auto *panel = new CPanel(stack, page.name, stack->rect(), page.picture);
-        addSwitches(panel, page.switches);
+        auto *panel = new CPanel(stack, page.name);
+        addSwitches(new CPanel(panel, panel->objectName() + "Frame", stack->rect(), page.picture),
+                    page.switches);
         stack->addWidget(panel);
     }
 }
@@ -116,7 +116,7 @@ void Preference::bindTo(IMemAPI &api)
     CSimpleNotifier::Create(api, this, QString("00kBackupBattery/kBattery"),
                             CSimpleNotifier::kBindLater, &Preference::slotUpdateBattery);
     updateVersionLabels();
-    m_batteryDisplay->setVisible(consoleIsOnline());
+    m_batteryDisplay->setVisible(api.isFullyOnline());
     CForm::bindTo(api);
 }
 
@@ -139,11 +139,6 @@ void Preference::slotOnlineChanged(bool online)
     }
 }
 
-bool Preference::consoleIsOnline() const
-{
-    return (memAPI()->MAPI_online() & kFullyOnline) == kFullyOnline;
-}
-
 void Preference::updateVersionLabels()
 {
     IMemAPIxtnd *model = IMemAPIxtnd::of(memAPI());
@@ -151,7 +146,7 @@ void Preference::updateVersionLabels()
         return;
     for (qsizetype row = 0; row < m_versionLabels.size(); ++row) {
         QString text = kNoVersion;
-        if (consoleIsOnline())
+        if (model->isFullyOnline())
             model->MAPI_versionString(Layout::kVersions[row].index, &text);
         m_versionLabels[row]->setText(text.trimmed());
     }

@@ -32,7 +32,6 @@ private:
     void addVersionLabels();
     void addBattery();
 
-    bool consoleIsOnline() const;
     void updateVersionLabels();
 
     CPopup *m_dcaMuteTargetPopup = nullptr;

@@ -10,6 +10,7 @@
 #include "widgets/controls/CTextSlider.h"
 
 #include <QBuffer>
+#include <QButtonGroup>
 #include <QDataStream>
 #include <QGridLayout>
 
@@ -43,12 +44,14 @@ void addTimeField(QWidget *parent, const QString &name, const QRect &geometry, i
     field->setNamedAddress(address);
 }
 
-/// Returns the group's fade switches.
-QList<COnOffButton *> addGroup(QWidget *panel, const Layout::Group &group)
+/// Returns the group's fade switches, whose ids count its channels from 0.
+QButtonGroup *addGroup(QWidget *panel, const Layout::Group &group)
 {
     auto *frame =
         new CPanel(panel, QString("%1_BGroup").arg(group.prefix), group.geometry, group.picture());
-    QList<COnOffButton *> switches;
+    auto *switches = new QButtonGroup(frame);
+    switches->setObjectName(frame->objectName());
+    switches->setExclusive(false);
     for (int id = 0; id < group.count; ++id) {
         const auto name = [&](const char *role) {
             return QString::asprintf("%s_%s%d", group.prefix, role, id + 1);
@@ -57,16 +60,22 @@ QList<COnOffButton *> addGroup(QWidget *panel, const Layout::Group &group)
             return QString::asprintf("%02X%s/%s", group.channel(id), group.element, parameter);
         };
         const QPoint cell = group.cell(id);
-        switches.append(addSwitch(frame, {.name = name("Fade"),
-                                          .geometry = Layout::kFadeSwitch.translated(cell),
-                                          .strip = Layout::switchStrip(group.label(id)),
-                                          .address = address("kFadeLevelOn")}));
+        const ImageButton fade{.name = name("Fade"),
+                               .geometry = Layout::kFadeSwitch.translated(cell),
+                               .strip = Layout::switchStrip(group.label(id)),
+                               .address = address("kFadeLevelOn")};
+        switches->addButton(addSwitch(frame, fade), id);
         addTimeField(frame, name("Edit"), Layout::kTimeField.translated(cell), group.maximum,
                      address("kFadeTime"));
         addTimeField(frame, name("Offset"), Layout::kOffsetField.translated(cell), group.maximum,
                      address("kFadeStartOffset"));
     }
     return switches;
+}
+
+COnOffButton *member(const QButtonGroup *switches, int id)
+{
+    return static_cast<COnOffButton *>(switches->button(id));
 }
 
 } // namespace
@@ -145,7 +154,7 @@ void Scene::handle_VerticalChange(int value)
     for (int id = 0; id < inputs.count; ++id) {
         // Vertical pairs stand side by side: 1, 25, 2, 26 and so on.
         const int shown = value == 0 ? id : id / 2 + id % 2 * (inputs.count / 2);
-        COnOffButton *button = m_fadeSwitches.constFirst()[id];
+        COnOffButton *button = member(m_fadeSwitches.constFirst(), id);
         button->setCombinedImage(ImageSource::pixmap(Layout::switchStrip(inputs.label(shown))));
         button->reloadImage();
     }
@@ -155,8 +164,10 @@ void Scene::switchAll(Layout::Side side, bool on)
 {
     QList<COnOffButton *> switches;
     for (qsizetype group = 0; group < m_fadeSwitches.size(); ++group) {
-        if (Layout::kGroups[group].side == side)
-            switches += m_fadeSwitches.at(group);
+        if (Layout::kGroups[group].side != side)
+            continue;
+        for (int id = 0; id < Layout::kGroups[group].count; ++id)
+            switches.append(member(m_fadeSwitches.at(group), id));
     }
 
     auto snapshot = std::make_unique<QBuffer>();

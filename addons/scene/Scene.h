@@ -5,7 +5,7 @@
 
 #include <QList>
 
-class COnOffButton;
+class QButtonGroup;
 
 /// The scene window: four tabs for the editors of other add-ons, and the fade time page.
 /// GUI thread only.
@@ -32,6 +32,6 @@ private:
     /// One undo step.
     void switchAll(Layout::Side side, bool on);
 
-    /// The fade switches of each of Layout::kGroups, in the order of their channels.
-    QList<QList<COnOffButton *>> m_fadeSwitches;
+    /// The fade switches of each of Layout::kGroups.
+    QList<QButtonGroup *> m_fadeSwitches;
 };

@@ -1,3 +1,4 @@
+#include "interfaces/IPrefsQuery.h"
 #include "memapi/IMemAPIxtnd.h"
 #include "tests/support/Printers.h"
 #include "tests/support/host/TestHost.h"
@@ -5,8 +6,6 @@
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/StateDisplayWidget.h"
 #include "widgets/meters/CTimeDisplay.h"
-
-#include "interfaces/IPrefsQuery.h"
 
 #include <QTest>
 
