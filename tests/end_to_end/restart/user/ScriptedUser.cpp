@@ -121,7 +121,8 @@ public:
         auto *timer = new QTimer;
         timer->callOnTimeout(this, &ScriptedUser::step);
         // The event dispatcher does not exist yet.
-        QMetaObject::invokeMethod(timer, [timer] { timer->start(20); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            timer, [timer] { timer->start(20); }, Qt::QueuedConnection);
         return timer;
     }
 
@@ -129,9 +130,8 @@ private:
     void step()
     {
         static const QHash<QString, bool (*)(const QString &)> verbs = {
-            {"pick", pick},       {"click", click},      {"nudge", nudge},
-            {"file", chooseFile}, {"move", moveWindow},  {"title", awaitTitle},
-            {"see", awaitWidget}, {"report", report},
+            {"pick", pick},       {"click", click},      {"nudge", nudge},     {"file", chooseFile},
+            {"move", moveWindow}, {"title", awaitTitle}, {"see", awaitWidget}, {"report", report},
         };
         if (m_steps.isEmpty())
             QCoreApplication::exit();
