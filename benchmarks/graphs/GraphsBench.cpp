@@ -7,6 +7,9 @@
 #include "widgets/graphs/CGEQCurve.h"
 #include "widgets/graphs/CGateCurve.h"
 #include "widgets/graphs/CSurround.h"
+#include "widgets/graphs/effects/CReverbGraph.h"
+#include "widgets/graphs/effects/CVEQGraph.h"
+#include "widgets/graphs/effects/ReverbKnob.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -16,6 +19,7 @@
 namespace {
 
 constexpr int kRuns = 101;
+constexpr int kSettleMs = 200;
 
 QPixmap plain(QSize size)
 {
@@ -64,8 +68,11 @@ public:
         m_model->writeValue(parsed.sections.at(0), value);
     }
 
-    /// Steps the parameter that \a graph is bound by, downwards from 0.
-    void measure(const std::string &what, CGraph &graph, const QString &name, QSize size)
+    /// Moves the parameter that \a graph is bound by away from 0 in steps of \a step. \a observer
+    /// is the part of the graph that watches it, if the graph itself does not.
+    template<typename Graph>
+    void measure(const std::string &what, Graph &graph, const QString &name, QSize size,
+                 int step = -10, TMemProxy *observer = nullptr)
     {
         QPalette palette = graph.palette();
         palette.setBrush(QPalette::Window, plain(size));
@@ -76,15 +83,14 @@ public:
         graph.installEventFilter(this);
         m_model->MAPI_bindProxy(&graph, 0);
         ReadyPolyline floor(size);
-        runEventLoop(200);
+        runEventLoop(kSettleMs);
 
         int changes = 0;
-        const auto change = [&] {
-            set(name, -10 * (1 + changes++ % 6));
-            graph.process(nullptr, kOpNotify, 0);
-        };
+        const auto change = [&] { set(name, step * (1 + changes++ % 6)); };
         const auto changeAndRepaint = [&] {
             change();
+            // In place of the model's notification, which would come in its own time.
+            (observer ? observer : &graph)->process(nullptr, kOpNotify, 0);
             graph.repaint();
         };
         report({.what = what + ": change and repaint, against a ready polyline",
@@ -93,11 +99,11 @@ public:
                 .factor = 3,
                 .bound = 4});
 
-        runEventLoop(200);
+        runEventLoop(kSettleMs);
         m_paints = 0;
-        for (int step = 0; step < 5; ++step)
+        for (int i = 0; i < 5; ++i)
             change();
-        QCoreApplication::processEvents();
+        runEventLoop(kSettleMs);
         report({.what = what + ": five changes in one turn",
                 .unit = "repaints",
                 .measured = double(m_paints),
@@ -146,4 +152,20 @@ FIGURE(channelGraphs)
     pad.setPixmapBgnd(plain({140, 140}));
     pad.setPixmapMain(plain({13, 13}));
     rig.measure("Surround pad", pad, "00kInputSurround/kLeftRight", {140, 140});
+}
+
+FIGURE(effectGraphs)
+{
+    constexpr int kHallType = 0;
+    constexpr int kEqualizerType = 56;
+    Rig rig;
+    rig.set("00kEffect/kEffectType", kHallType);
+    CReverbGraph reverb;
+    rig.measure("Reverb", reverb, "00kEffect/kEffectParam1", {510, 380}, 5,
+                reverb.knob(Reverb::kTime));
+
+    rig.set("04kEffect/kEffectType", kEqualizerType);
+    CVEQGraph equaliser;
+    equaliser.setPixmap(plain({520, 182}));
+    rig.measure("Effect EQ", equaliser, "04kEffect/kEffectParam11", equaliser.pixmap().size(), 40);
 }

@@ -15,7 +15,7 @@ CDynamicsCurve::CDynamicsCurve(QWidget *parent) : CGraph(parent)
 
 void CDynamicsCurve::repaintScreenPrimitive(QPainter &painter)
 {
-    drawBackground(painter);
+    drawBackground(painter, *this, backgroundPicture());
     painter.setPen(kCurveColor);
     painter.drawPoints(curvePixels());
 }

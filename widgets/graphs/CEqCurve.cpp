@@ -201,7 +201,7 @@ QPolygon CEqCurve::handlePoints(const T_EQ_DATASET &dataset) const
 
 void CEqCurve::drawGraph(QPainter &painter) const
 {
-    drawBackground(painter);
+    drawBackground(painter, *this, backgroundPicture());
     if (!hasPlot())
         return;
     const T_EQ_DATASET bands = dataset();

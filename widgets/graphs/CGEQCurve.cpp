@@ -39,7 +39,7 @@ void CGEQCurve::lcd_GEQGrfGainDataAdd(short maximum, short minimum)
 
 void CGEQCurve::lcd_GEQGraphDraw(ushort mode, QPainter &painter)
 {
-    drawBackground(painter);
+    drawBackground(painter, *this, backgroundPicture());
     if (size().isEmpty())
         return;
     QImage ground = backgroundPicture().toImage();

@@ -1,8 +1,7 @@
 #include "widgets/graphs/CGraph.h"
 
 #include "memapi/IMemAPI.h"
-
-#include <QPainter>
+#include "widgets/graphs/GraphPainting.h"
 
 namespace {
 
@@ -33,22 +32,13 @@ void CGraph::disconnectMemAPI()
 
 void CGraph::process(const quint8 *rawData, int operation, quint32)
 {
-    if (isBound() && !deferToGuiThread())
+    if (beginProcess())
         perform(rawData, operation);
 }
 
 QPixmap CGraph::backgroundPicture() const
 {
-    return palette().brush(backgroundRole()).texture();
-}
-
-void CGraph::drawBackground(QPainter &painter) const
-{
-    const QPixmap picture = backgroundPicture();
-    if (picture.isNull())
-        painter.fillRect(rect(), palette().color(backgroundRole()));
-    else
-        painter.drawPixmap(0, 0, picture);
+    return backgroundTexture(*this);
 }
 
 int CGraph::valueAt(int parameter) const

@@ -30,8 +30,6 @@ protected:
 
     /// Unless overridden, the texture of the palette's background brush.
     virtual QPixmap backgroundPicture() const;
-    /// The background picture, or else the background colour.
-    void drawBackground(QPainter &painter) const;
 
     /// Another parameter of the bound element and channel; 0 when the graph is not bound.
     int valueAt(int parameter) const;

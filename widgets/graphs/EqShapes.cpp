@@ -1,10 +1,14 @@
 #include "widgets/graphs/EqShapes.h"
 
+#include "widgets/graphs/FilterMath.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
+
+using namespace FilterMath;
 
 namespace Eq {
 namespace {
@@ -54,23 +58,18 @@ int pairOf(int qCode, int pairs)
     return qCode < 0 || qCode > 2 * (pairs - 1) ? -1 : qCode / 2;
 }
 
+/// Q rises from 0.1 in the figures of the decade that starts at 100 Hz.
 double qOf(int pair)
 {
-    constexpr std::array kThousandths = {100, 110, 125, 140, 160, 180, 200, 225, 250, 280,
-                                         315, 355, 400, 450, 500, 560, 630, 700, 800, 900};
-    constexpr int kPerDecade = kThousandths.size();
+    constexpr int kPlaceOf100Hz = 14;
+    constexpr int kPerDecade = 20;
     const int decades = pair / kPerDecade;
-    return kThousandths[pair % kPerDecade] / 1000.0 * std::pow(10, decades);
+    return kSixthOctaves[kPlaceOf100Hz + pair % kPerDecade] / 1000.0 * std::pow(10, decades);
 }
 
 constexpr double squared(double value)
 {
     return value * value;
-}
-
-double amplitudeOf(double decibels)
-{
-    return std::pow(10, decibels / 20);
 }
 
 qint16 unitsOf(double power)
@@ -111,7 +110,7 @@ Shape oneSided(Power powerAt)
 
 auto peak(double q, int gainStep)
 {
-    return [q, gain = amplitudeOf(gainStep + 1)](double detuning) {
+    return [q, gain = gainOfDb(gainStep + 1)](double detuning) {
         return unitsOf((squared(gain) + squared(q * detuning)) / (1 + squared(q * detuning)));
     };
 }
@@ -175,7 +174,7 @@ OneSidedShape highPassShape(int variant, int qCode)
 OneSidedShape lowShelfShape(int variant, int gainStep)
 {
     static const ShapeTable table(kVariants, kShelfSteps, [](int order, int step) {
-        return oneSided([order, gain = amplitudeOf((step + 1) / 2.0)](double x2) {
+        return oneSided([order, gain = gainOfDb((step + 1) / 2.0)](double x2) {
             return order == 0 ? (squared(gain) + x2) / (1 + x2) : squared((gain + x2) / (1 + x2));
         });
     });

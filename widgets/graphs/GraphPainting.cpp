@@ -1,5 +1,21 @@
 #include "widgets/graphs/GraphPainting.h"
 
+#include <QPainter>
+#include <QWidget>
+
+QPixmap backgroundTexture(const QWidget &graph)
+{
+    return graph.palette().brush(graph.backgroundRole()).texture();
+}
+
+void drawBackground(QPainter &painter, const QWidget &graph, const QPixmap &picture)
+{
+    if (picture.isNull())
+        painter.fillRect(graph.rect(), graph.palette().color(graph.backgroundRole()));
+    else
+        painter.drawPixmap(0, 0, picture);
+}
+
 QImage blackLayer(const QSize &size)
 {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);

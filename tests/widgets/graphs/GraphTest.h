@@ -25,7 +25,7 @@ protected:
         return graph.grab().toImage().pixelColor(x, y);
     }
 
-    static QByteArray copied(CGraph &graph)
+    static QByteArray copied(TMemProxy &graph)
     {
         QByteArray records;
         QDataStream stream(&records, QIODevice::WriteOnly);
@@ -33,7 +33,7 @@ protected:
         return records;
     }
 
-    static void paste(CGraph &graph, const QByteArray &records)
+    static void paste(TMemProxy &graph, const QByteArray &records)
     {
         QDataStream stream(records);
         graph.pasteParameters(stream);

@@ -2,6 +2,7 @@
 #include "console/parameters/Numbers.h"
 #include "memapi/CSimpleNotifier.h"
 #include "tools/gallery/Page.h"
+#include "tools/gallery/SampleDial.h"
 #include "utilities/ImageSource.h"
 #include "widgets/controls/CDial.h"
 #include "widgets/graphs/effects/CReverbGraph.h"
@@ -30,17 +31,13 @@ struct Effect
 
 constexpr Effect kReverb{.unit = 0, .type = 0};
 constexpr Effect kEqualizer{.unit = 4, .type = 56};
-constexpr int kKnobFrames = 62;
 constexpr int kRawValueTable = 4096;
 
 void addDials(Sheet &sheet, const QString &title, const Effect &effect, int first, int count)
 {
     sheet.section(title);
     for (int position = first; position < first + count; ++position) {
-        auto *dial = new CDial;
-        dial->setCombinedImage(ImageSource::pixmap(u"sample_knob.png"_s));
-        dial->setnSubImages(kKnobFrames);
-        dial->setdisabledImageIndex(kKnobFrames - 1);
+        CDial *dial = Gallery::sampleDial();
         dial->setTableId(kRawValueTable);
         dial->setNumberToolTip(true);
         dial->setNamedAddress(effect.address(position));

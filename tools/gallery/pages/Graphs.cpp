@@ -2,6 +2,7 @@
 #include "artwork/theme/Theme.h"
 #include "memapi/IMemAPI.h"
 #include "tools/gallery/Page.h"
+#include "tools/gallery/SampleDial.h"
 #include "tools/gallery/pages/GraphsLayout.h"
 #include "utilities/ImageSource.h"
 #include "widgets/controls/CDial.h"
@@ -19,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kKnobFrames = 62;
 constexpr QSize kReadoutSize{62, 15};
 
 struct Setting
@@ -60,11 +60,7 @@ QLabel *addWithReadout(Sheet &sheet, const QString &caption, QWidget *control)
 void addDials(Sheet &sheet, const QString &element, std::initializer_list<Setting> settings)
 {
     for (const Setting &setting : settings) {
-        auto *dial = new CDial;
-        dial->setCombinedImage(ImageSource::pixmap(setting.centred ? u"sample_knob_centred.png"_s
-                                                                   : u"sample_knob.png"_s));
-        dial->setnSubImages(kKnobFrames);
-        dial->setdisabledImageIndex(kKnobFrames - 1);
+        CDial *dial = sampleDial(setting.centred);
         dial->setNamedAddress(element + '/' + setting.parameter);
         QObject::connect(dial, &CDial::textualValueChange,
                          addWithReadout(sheet, setting.caption, dial), &QLabel::setText);

@@ -1,6 +1,6 @@
 #include "widgets/graphs/effects/CPeakingSection.h"
 
-#include "widgets/graphs/effects/FilterMath.h"
+#include "widgets/graphs/FilterMath.h"
 
 #include <algorithm>
 

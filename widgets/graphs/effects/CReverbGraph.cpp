@@ -4,6 +4,7 @@
 #include "memapi/IMemAPI.h"
 #include "memapi/Truncation.h"
 #include "utilities/HPainter.h"
+#include "widgets/graphs/GraphPainting.h"
 #include "widgets/graphs/effects/ReverbKnob.h"
 #include "widgets/graphs/effects/ReverbUnits.h"
 
@@ -29,7 +30,7 @@ constexpr int kDefaults[][kParameterCount] = {
 
 constexpr int kFullDiffusion = kRanges[kDiffusion].maximum;
 constexpr QColor kLineColours[kRows] = {{0, 0, 255}, {0, 139, 255}, {0, 204, 255}};
-constexpr QColor kCurveColour{255, 0, 255};
+constexpr QColor kResponseColour{255, 0, 255};
 
 // The fills brighten with the diffusion until they hide the combs. The rows differ only in green.
 constexpr int kFillRed[] = {7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6};
@@ -260,16 +261,14 @@ void CReverbGraph::UpdateReverbTimePoints()
 void CReverbGraph::paintEvent(QPaintEvent *)
 {
     NS_Utilities::HPainter painter(this);
-    const QBrush &background = palette().brush(backgroundRole());
-    if (background.style() != Qt::TexturePattern) {
-        painter.fillRect(rect(), background.color());
+    const QPixmap background = backgroundTexture(*this);
+    drawBackground(painter, *this, background);
+    if (background.isNull())
         return;
-    }
 
     updateData();
-    painter.drawPixmap(0, 0, background.texture());
     drawEnvelopes(painter);
-    painter.setPen(kCurveColour);
+    painter.setPen(kResponseColour);
     painter.drawPolyline(m_reverbTimeCurve);
     painter.drawPolyline(m_filterCurve);
     drawKnobs(painter);

@@ -7,9 +7,11 @@
 #include "utilities/HPainter.h"
 #include "utilities/ImageHelpers.h"
 #include "widgets/binding/WidgetSupport.h"
+#include "widgets/graphs/GraphPainting.h"
 
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -374,10 +376,7 @@ void CVEQGraph::mouseReleaseEvent(QMouseEvent *)
 void CVEQGraph::paintEvent(QPaintEvent *)
 {
     NS_Utilities::HPainter painter(this);
-    if (const QPixmap background = pixmap(); background.isNull())
-        painter.fillRect(rect(), palette().color(backgroundRole()));
-    else
-        painter.drawPixmap(0, 0, background);
+    drawBackground(painter, *this, pixmap());
 
     painter.setFont(Theme::namedFont(u"Arial", 7));
     painter.setPen(kScaleColour);
@@ -451,12 +450,13 @@ void CVEQGraph::drawGraph(QPainter &painter) const
     if (m_drag)
         drawCurve(selectedBand, true);
 
-    const QSize frame = stripCellSize(m_pointerImage, {1, kPointerFrames});
-    for (int band = kLowBand; band <= kHighBand && !frame.isEmpty(); ++band) {
+    constexpr QSize kGrid{1, kPointerFrames};
+    const QSize frame = stripCellSize(m_pointerImage, kGrid);
+    for (int band = kLowBand; band <= kHighBand; ++band) {
         if (!m_model.BandOn(band))
             continue;
         const int row = band - 1 + (band == selectedBand ? kBands : 0);
-        painter.drawPixmap(pointOf(band, axes) - QPoint(frame.width() / 2, frame.height() / 2),
-                           m_pointerImage, QRect(QPoint(0, row * frame.height()), frame));
+        const QPoint corner = pointOf(band, axes) - QPoint(frame.width() / 2, frame.height() / 2);
+        NS_Utilities::drawPartialPixmap(painter, {0, row}, m_pointerImage, kGrid, &corner);
     }
 }

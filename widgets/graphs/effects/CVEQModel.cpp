@@ -1,7 +1,7 @@
 #include "widgets/graphs/effects/CVEQModel.h"
 
 #include "memapi/Truncation.h"
-#include "widgets/graphs/effects/FilterMath.h"
+#include "widgets/graphs/FilterMath.h"
 
 using namespace FilterMath;
 using namespace VEQ;

@@ -1,9 +1,12 @@
 #include "widgets/graphs/effects/ReverbUnits.h"
 
 #include "memapi/Truncation.h"
+#include "widgets/graphs/FilterMath.h"
 
 #include <algorithm>
 #include <cmath>
+
+using FilterMath::kSixthOctaves;
 
 namespace Reverb {
 
@@ -28,13 +31,6 @@ constexpr auto kTimes = [] {
     return times;
 }();
 static_assert(kTimes.back() == 30);
-
-constexpr std::array<float, 61> kFrequencies = {
-    20,   22,   25,    28,    32,    36,    40,    45,    50,   56,   63,   70,   80,
-    90,   100,  110,   125,   140,   160,   180,   200,   225,  250,  280,  315,  355,
-    400,  450,  500,   560,   630,   700,   800,   900,   1000, 1100, 1200, 1400, 1600,
-    1800, 2000, 2200,  2500,  2800,  3200,  3600,  4000,  4500, 5000, 5600, 6300, 7000,
-    8000, 9000, 10000, 11000, 12000, 14000, 16000, 18000, 20000};
 
 constexpr int kReferenceRooms[] = {30, 19, 15};
 constexpr double kLargerRoomStep = 1.035;
@@ -109,26 +105,27 @@ double ReverbTime(int family, int roomSize, int index)
 
 float HighPassHz(int index)
 {
-    return kFrequencies[kRanges[kHighPass].bound(index)];
+    return kSixthOctaves[kRanges[kHighPass].bound(index)];
 }
 
 float LowPassHz(int index)
 {
-    return kFrequencies[kRanges[kLowPass].bound(index)];
+    return kSixthOctaves[kRanges[kLowPass].bound(index)];
 }
 
 float LowRatioHz(int index)
 {
-    return kFrequencies[kRanges[kLowRatioFrequency].bound(index)];
+    return kSixthOctaves[kRanges[kLowRatioFrequency].bound(index)];
 }
 
 int NearestFrequencyIndex(double hz)
 {
-    const int above = int(std::ranges::lower_bound(kFrequencies, hz) - kFrequencies.begin());
+    const int above = int(std::ranges::lower_bound(kSixthOctaves, hz) - kSixthOctaves.begin());
     if (above == 0)
         return 0;
-    const bool lowerIsNearer = above == int(kFrequencies.size())
-                               || double(kFrequencies[above - 1]) * kFrequencies[above] >= hz * hz;
+    const bool lowerIsNearer =
+        above == int(kSixthOctaves.size())
+        || double(kSixthOctaves[above - 1]) * kSixthOctaves[above] >= hz * hz;
     return lowerIsNearer ? above - 1 : above;
 }
 

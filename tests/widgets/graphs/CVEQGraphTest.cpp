@@ -4,9 +4,8 @@
 #include "platform/ComPtr.h"
 #include "tests/support/host/ObserverCount.h"
 #include "tests/support/scripted/ScriptedModel.h"
-#include "tests/widgets/effect_graphs/GraphTest.h"
-
-#include <QDataStream>
+#include "tests/widgets/graphs/EffectGraphTest.h"
+#include "utilities/ImageHelpers.h"
 
 #include <cmath>
 #include <tuple>
@@ -23,7 +22,7 @@ enum { kHighKind = 21, kHighFreq, kHighGain, kHighOn, kDrive = 27 };
 constexpr QPoint kPoint1{138, 91};
 constexpr QPoint kPoint2{185, 91};
 
-class VEQGraph : public GraphTest<CVEQGraph>
+class VEQGraph : public EffectGraphTest<CVEQGraph>
 {
 protected:
     VEQGraph()
@@ -50,6 +49,20 @@ TEST_F(VEQGraph, DrawsTheConsolesValuesAndWritesNothing)
     EXPECT_EQ(model.writeCount(), 0);
 }
 
+TEST_F(VEQGraph, PointsShowTheirOwnFramesAndTheSelectedOne)
+{
+    const QImage strip = NS_Utilities::loadPixmap(VEQ::kPointerImage).toImage();
+    const int height = strip.height() / VEQ::kPointerFrames;
+    const auto middleOf = [&](int frame) {
+        return strip.pixelColor(strip.width() / 2, frame * height + height / 2);
+    };
+    ASSERT_NE(middleOf(1), middleOf(7));
+    EXPECT_EQ(pixel(graph, kPoint2.x() + 1, kPoint2.y()), middleOf(1));
+    press(kPoint2);
+    EXPECT_EQ(pixel(graph, kPoint2.x() + 1, kPoint2.y()), middleOf(7));
+    EXPECT_EQ(pixel(graph, kPoint1.x() + 1, kPoint1.y()), middleOf(0));
+}
+
 TEST_F(VEQGraph, DragMovesTheNearestBandWithinItsRanges)
 {
     press(kPoint2 + QPoint(5, 50));
@@ -68,7 +81,7 @@ TEST_F(VEQGraph, DragMovesTheNearestBandWithinItsRanges)
 
     model.clearWrites();
     move(kPoint2);
-    drag({10, 91}, {200, 0});
+    dragBy({10, 91}, {200, 0});
     EXPECT_EQ(model.writeCount(), 0);
 }
 
@@ -76,7 +89,7 @@ TEST_F(VEQGraph, PassFilterIsGrabbedAtZeroDecibelsAndKeepsItsGain)
 {
     model.set(parameter(kLowGain), 360);
     graph.setG1Status(1);
-    drag(kPoint1, {-79, 30});
+    dragBy(kPoint1, {-79, 30});
     EXPECT_EQ(model.get(parameter(kLowFreq)), 12);
     EXPECT_EQ(model.get(parameter(kLowGain)), 360);
     EXPECT_EQ(model.get(parameter(kGain2)), 180);
@@ -101,19 +114,15 @@ TEST_F(VEQGraph, CopyResetAndPasteCoverFrequenciesAndGains)
 {
     model.set(parameter(kHighFreq), 100);
     model.set(parameter(kQ2), 77);
-    QByteArray clipboard;
-    QDataStream out(&clipboard, QIODevice::WriteOnly);
-    graph.copyParameters(out);
-    EXPECT_EQ(clipboard.size(), 12 * 10);
+    const QByteArray records = copied(graph);
+    EXPECT_EQ(records.size(), 12 * kRecordBytes);
 
     graph.reset2AltDefaults();
     EXPECT_EQ(model.get(parameter(kHighFreq)), 92);
     EXPECT_EQ(model.get(parameter(kQ2)), 77);
 
     model.clearWrites();
-    clipboard.chop(1);
-    QDataStream in(clipboard);
-    graph.pasteParameters(in);
+    paste(graph, records.chopped(1));
     graph.process(nullptr, kOpPaste, 0);
     EXPECT_EQ(model.get(parameter(kHighFreq)), 100);
     EXPECT_EQ(model.writeCount(), 11);
@@ -154,7 +163,7 @@ TEST_F(VEQGraph, SurvivesAnyEffectTypeAndAnySize)
             model.bind(&graph, kUnit);
         graph.resize(type * 8, type * 3);
         graph.grab();
-        drag(kPoint2, {type * 99, -type * 99});
+        dragBy(kPoint2, {type * 99, -type * 99});
         for (const double f : {20.0, 1000.0, 20000.0})
             EXPECT_FALSE(std::isnan(graph.model().ResponseDb(f, VEQ::kTotal))) << type;
     }

@@ -1,6 +1,6 @@
 #include "widgets/graphs/effects/CReverbGraph.h"
 
-#include "tests/widgets/effect_graphs/GraphTest.h"
+#include "tests/widgets/graphs/EffectGraphTest.h"
 #include "widgets/graphs/effects/ReverbKnob.h"
 #include "widgets/graphs/effects/ReverbUnits.h"
 
@@ -14,13 +14,12 @@ namespace {
 constexpr int kHallType = 0;
 constexpr QColor kCurveColour{255, 0, 255};
 
-class ReverbGraph : public GraphTest<CReverbGraph>
+class ReverbGraph : public EffectGraphTest<CReverbGraph>
 {
 protected:
     ReverbGraph()
     {
-        QPixmap background(500, 380);
-        background.fill(Qt::black);
+        const QPixmap background = plain({500, 380}, Qt::black);
         QPalette palette;
         palette.setBrush(QPalette::Window, background);
         graph.setPalette(palette);
@@ -71,9 +70,21 @@ TEST_F(ReverbGraph, EachEffectParameterDrivesItsKnobBothWays)
         EXPECT_EQ(graph.knob(c.knob)->rect().topLeft(), c.corner);
         EXPECT_EQ(model.writeCount(), 0);
 
-        drag(gripOf(c.knob), c.drag);
+        dragBy(gripOf(c.knob), c.drag);
         EXPECT_EQ(model.get(parameter(number)), c.rawAfter);
     }
+}
+
+TEST_F(ReverbGraph, RebindingShowsTheOtherUnitAndLetsGoOfTheFirst)
+{
+    model.set("02kEffect/kEffectType", kHallType);
+    model.set("02kEffect/kEffectParam2", 1250);
+    model.bind(&graph, 2);
+    EXPECT_EQ(graph.GetParameter(kInitialDelay), 1250);
+
+    model.set(parameter(2), 7);
+    EXPECT_EQ(graph.GetParameter(kInitialDelay), 1250);
+    EXPECT_EQ(model.writeCount(), 0);
 }
 
 TEST_F(ReverbGraph, ConsoleNamesTheTimesThatAreDrawn)
@@ -104,7 +115,7 @@ TEST_F(ReverbGraph, ZoomFollowsOnlyWhenAskedAndNeverDuringADrag)
     EXPECT_EQ(graph.getZoom(), 1);
     EXPECT_EQ(pixelsOf(kMarkerColour), 0);
 
-    drag({490, 5}, {1, 1});
+    dragBy({490, 5}, {1, 1});
     EXPECT_TRUE(graph.IsZoomEdit());
 
     graph.setAutoZoom(false);
@@ -179,7 +190,7 @@ TEST_F(ReverbGraph, SurvivesAnyValueZoomAndSize)
     }
     for (const KnobLayout &layout : kKnobs) {
         for (const int far : {-30000, 30000})
-            drag(gripOf(layout.parameter), {far, -far});
+            dragBy(gripOf(layout.parameter), {far, -far});
     }
     for (const TParamInfo &write : model.writes()) {
         EXPECT_GE(write.value, model->readMinimum(write));

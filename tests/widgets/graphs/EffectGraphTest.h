@@ -1,16 +1,16 @@
 #pragma once
 
-#include "tests/support/model/TestModel.h"
+#include "tests/widgets/graphs/GraphTest.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QWidget>
 
-#include <gtest/gtest.h>
+#include <algorithm>
 
-/// A graph on the second effect unit of the console model.
+/// A graph on the second effect unit of the console model. These graphs move only when the model
+/// reports a write, so it settles after each mouse event.
 template<typename Graph>
-class GraphTest : public testing::Test
+class EffectGraphTest : public GraphTest
 {
 protected:
     static constexpr int kUnit = 1;
@@ -37,7 +37,7 @@ protected:
     void move(QPoint point) { mouse(QEvent::MouseMove, point, Qt::NoButton); }
     void release() { mouse(QEvent::MouseButtonRelease, {}); }
 
-    void drag(QPoint from, QPoint by)
+    void dragBy(QPoint from, QPoint by)
     {
         press(from);
         move(from + by);
@@ -51,6 +51,5 @@ protected:
         return int(std::count(first, first + image.width() * image.height(), colour.rgb()));
     }
 
-    TestModel model;
     Graph graph;
 };
