@@ -190,6 +190,19 @@ void HostWindow::showPorts()
 {
     for (const EMidiDirection direction : {eMidiInput, eMidiOutput})
         m_bar->portBox(direction)->showPorts(m_ports.list(direction), m_choice.port(direction));
+
+    // A port that has gone only falls silent, so nothing else would tell the user.
+    const bool noInput = m_choice.isMissing(eMidiInput);
+    const bool noOutput = m_choice.isMissing(eMidiOutput);
+    if (noInput && noOutput)
+        m_bar->showWarning(tr("The MIDI ports are missing."));
+    else if (noInput)
+        m_bar->showWarning(tr("The MIDI input is missing."));
+    else if (noOutput)
+        m_bar->showWarning(tr("The MIDI output is missing."));
+    else if (m_portWasMissing)
+        m_bar->showMessage({});
+    m_portWasMissing = noInput || noOutput;
 }
 
 void HostWindow::startRecall(bool toConsole)

@@ -49,6 +49,7 @@ private:
     QWidget *m_pageArea;
     HostBar *m_bar;
     bool m_online = false;
+    bool m_portWasMissing = false;
 
     // Each needs those above it until it is destroyed.
     MidiPorts m_ports;

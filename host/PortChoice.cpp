@@ -53,15 +53,21 @@ bool PortChoice::followByName()
 {
     bool changed = false;
     for (const EMidiDirection direction : {eMidiInput, eMidiOutput}) {
-        MidiPort &chosen = m_chosen[direction];
-        if (chosen.id.isNull() || m_ports.list(direction).contains(chosen))
+        if (!isMissing(direction))
             continue;
+        MidiPort &chosen = m_chosen[direction];
         if (const MidiPort namesake = listedPort(direction, chosen.name); !namesake.id.isNull()) {
             chosen = namesake;
             changed = true;
         }
     }
     return changed;
+}
+
+bool PortChoice::isMissing(EMidiDirection direction) const
+{
+    const MidiPort &chosen = m_chosen[direction];
+    return !chosen.id.isNull() && !m_ports.list(direction).contains(chosen);
 }
 
 MidiPort PortChoice::rememberedPort(EMidiDirection direction) const

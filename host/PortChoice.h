@@ -27,6 +27,8 @@ public:
     bool followByName();
 
     const MidiPort &port(EMidiDirection direction) const { return m_chosen[direction]; }
+    /// A port has been chosen, and the machine does not list it.
+    bool isMissing(EMidiDirection direction) const;
 
 private:
     MidiPort rememberedPort(EMidiDirection direction) const;

@@ -134,11 +134,24 @@ TEST_F(Ports, AConsoleIsFoundAgainWhenItIsPluggedBackInElsewhere)
     desk.reset();
     ASSERT_TRUE(shows("onlineState", "Offline"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownPorts() == "Missing: Desk/Missing: Desk"; }));
+    EXPECT_TRUE(shows("message", "The MIDI ports are missing."));
 
     const Desk keyboard("Keyboard");
     desk = std::make_unique<Desk>("Desk");
     EXPECT_TRUE(comesOnline());
     EXPECT_EQ(shownPorts(), "Desk/Desk");
+    EXPECT_TRUE(shows("message", ""));
+}
+
+TEST_F(Ports, AnInputThatGoesIsReported)
+{
+    const Desk desk("Desk");
+    auto cable = std::make_unique<Desk>("Cable");
+    start({.portNames = {"Cable", "Desk"}});
+
+    cable.reset();
+    EXPECT_TRUE(shows("message", "The MIDI input is missing."));
+    EXPECT_EQ(shownPorts(), "Missing: Cable/Desk");
 }
 
 TEST_F(Ports, OpenPortsOutliveTheComingOfOthers)
