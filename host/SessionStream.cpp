@@ -59,8 +59,9 @@ bool SessionStream::save(IPersistStream &component, const QString &file, QString
         return false;
     }
 
+    // commit() overlooks an error in writing out what is still buffered, so flush first.
     QSaveFile target(file);
-    if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size()
+    if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size() || !target.flush()
         || !target.commit()) {
         *error = tr("Could not write '%1': %2.").arg(file, target.errorString());
         return false;

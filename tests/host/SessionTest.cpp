@@ -1,4 +1,5 @@
 #include "tests/host/HostFixture.h"
+#include "tests/support/FullDisk.h"
 #include "utilities/DocumentDialogs.h"
 #include "utilities/TDocuSaveLoad.h"
 
@@ -153,6 +154,18 @@ TEST_F(Session, AFailedSaveSaysSoAndKeepsTheSessionOpen)
     EXPECT_FALSE(close({QMessageBox::Save, QMessageBox::Ok}));
     EXPECT_TRUE(m_user.lastText().startsWith("Could not write")) << qPrintable(m_user.lastText());
     EXPECT_FALSE(close({QMessageBox::Cancel})) << "the changes are still unsaved";
+}
+
+TEST_F(Session, SavingToAFullDiskOnClosingKeepsTheOldFile)
+{
+    const QString file = makeFile("show.cvx2", 1);
+    moveFader(2);
+    const bool closed = [&] {
+        const FullDisk disk;
+        return close({QMessageBox::Save, QMessageBox::Ok});
+    }();
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(faderIn(file), 1);
 }
 
 TEST(Host, ReportsAMissingComponent)

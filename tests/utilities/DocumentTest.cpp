@@ -1,3 +1,4 @@
+#include "tests/support/FullDisk.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/utilities/Support.h"
 #include "utilities/DocumentDialogs.h"
@@ -11,10 +12,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace {
 
@@ -226,14 +223,10 @@ TEST_F(Document, KeepsTheOldFileAndSaysSoWhenTheDiskIsFull)
         document.text.fill('x', size);
         user.told.clear();
 
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit full{.rlim_cur = 10, .rlim_max = before.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        const HRESULT result = document.DSL_save(nullptr);
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
+        const HRESULT result = [&] {
+            const FullDisk disk;
+            return document.DSL_save(nullptr);
+        }();
 
         EXPECT_EQ(result, E_FAIL);
         EXPECT_EQ(contents("show.abc"), "old");
