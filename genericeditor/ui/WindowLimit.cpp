@@ -1,6 +1,7 @@
 #include "genericeditor/ui/WindowLimit.h"
 
 #include "utilities/MessageBoxes.h"
+#include "utilities/WidgetHelpers.h"
 
 #include <QApplication>
 
@@ -22,9 +23,6 @@ void WindowLimit::warn(QWidget *parent, const QString &caption)
 {
     if (QApplication::activeModalWidget())
         return;
-    NS_Utilities::showMessageBox(
-        QMessageBox::Warning, parent, caption,
-        QCoreApplication::translate("CUserInterfaceServer",
-                                    "No more editor windows can be opened at this time.\n\n"
-                                    "Please try closing other windows, and try again."));
+    NS_Utilities::showMessageBox(QMessageBox::Warning, parent, caption,
+                                 NS_Utilities::kNoMoreWindowsText);
 }
