@@ -271,6 +271,7 @@ void CListWidge::rebuildColumns()
         }
     }
     viewport()->update();
+    header()->viewport()->update();
 }
 
 void CListWidge::applyColumnWidth(int column)

@@ -102,8 +102,6 @@ public:
 
     /// Gives the row the list's colours and height, and appends it unless it is in the list.
     void insertItem(CListWidgeItem *row);
-    /// Also forgets the selection that was saved when the focus left.
-    virtual void clearSelection();
     virtual void repaintItem_Polymorphic(QTreeWidgetItem *item) const;
     /// In centred mode this moves the selection by one row instead.
     void setContentsPos(int x, int y);
@@ -166,6 +164,8 @@ public:
     virtual void setEditing(bool on) { m_editing = on; }
 
 public slots:
+    /// Also forgets the selection that was saved when the focus left.
+    virtual void clearSelection();
     void scrollTimerDone();
     void editDoneUpd();
     void editDoneCan();
@@ -303,6 +303,9 @@ private:
     void returnToRow(CListWidgeItem *row);
 
     // CListWidgeOperations.cpp
+    QList<COnOffButton *> buttons() const;
+    void attach(QPointer<COnOffButton> &holder, COnOffButton *button);
+    void shareFocusWithButtons();
     GuardedRows gatherSelection() const;
     void runOnRows(const GuardedRows &rows, const QString &label, const RowAction &action,
                    const RowTest &agreed = {});
@@ -323,7 +326,8 @@ private:
     QSet<std::pair<int, int>> m_expanded;
 
     GuardedRows m_savedSelection;
-    QPoint m_clickPosition;
+    QPoint m_pressPosition; ///< In the viewport.
+    QPoint m_clickPosition; ///< On the screen.
     bool m_selectingQuietly = false;
     bool m_centred = false;
 

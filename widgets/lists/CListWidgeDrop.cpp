@@ -5,6 +5,7 @@
 #include "widgets/lists/CListWidgeDrag.h"
 #include "widgets/lists/ListMessages.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QScrollBar>
@@ -36,10 +37,13 @@ bool areSeparated(const CListWidgeItem *upper, const CListWidgeItem *lower)
 
 void CListWidge::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
-        startDrag(Qt::CopyAction | Qt::MoveAction);
-    else
+    if (event->buttons() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) {
         QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    // An unsteady click within a selection would otherwise drop it onto the clicked row.
+    if ((event->pos() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance())
+        startDrag(Qt::CopyAction | Qt::MoveAction);
 }
 
 void CListWidge::startDrag(Qt::DropActions)
@@ -364,9 +368,10 @@ void CListWidge::fillRows(const GuardedRows &targets, const QByteArrayList &cont
             row->clearContent();
             continue;
         }
-        selectQuietly(row, true);
         row->contentFromBytes(contents[i]);
         if (row && row->isProtected())
             row->toggleProtection();
+        if (row)
+            selectRow(row);
     }
 }

@@ -39,6 +39,8 @@ void setColours(QWidget &editor, const QColor &text, const QColor &background)
 
 bool CListWidge::viewportEvent(QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        m_pressPosition = static_cast<QMouseEvent *>(event)->pos();
     // The view's click signals carry no position.
     if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
         m_clickPosition = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();

@@ -22,24 +22,10 @@ void adopt(std::unique_ptr<Predicate> &holder, Predicate *predicate)
         holder.reset(predicate);
 }
 
-void attach(QPointer<COnOffButton> &holder, COnOffButton *button)
-{
-    if (!button)
-        return;
-    holder = button;
-    button->setEnabled(false);
-    // A click that took the focus would take the selection with it.
-    button->setFocusProxy(nullptr);
-    button->setFocusPolicy(Qt::NoFocus);
-}
-
 void offer(COnOffButton &button, bool enabled, bool on = false)
 {
     button.setEnabled(enabled);
     button.setChecked(on);
-    // Qt offers the focus that a button declines to its parents, unless its proxy has it already.
-    if (auto *focused = qobject_cast<CListWidge *>(QApplication::focusWidget()))
-        button.setFocusProxy(focused);
 }
 
 bool isClearable(const CListWidgeItem &row)
@@ -267,13 +253,39 @@ void CListWidge::slotSelectionChanged()
     }
 }
 
+QList<COnOffButton *> CListWidge::buttons() const
+{
+    QList<COnOffButton *> all{m_storeButton, m_recallButton, m_clearButton, m_undoButton,
+                              m_protectButton};
+    all.removeAll(nullptr);
+    return all;
+}
+
 void CListWidge::disableAllButtons()
 {
-    for (COnOffButton *button :
-         {m_storeButton, m_recallButton, m_clearButton, m_undoButton, m_protectButton}) {
-        if (button)
-            button->setEnabled(false);
-    }
+    for (COnOffButton *button : buttons())
+        button->setEnabled(false);
+}
+
+void CListWidge::attach(QPointer<COnOffButton> &holder, COnOffButton *button)
+{
+    if (!button)
+        return;
+    holder = button;
+    button->setEnabled(false);
+    // A click that took the focus would take the selection with it.
+    button->setFocusProxy(nullptr);
+    button->setFocusPolicy(Qt::NoFocus);
+    shareFocusWithButtons();
+}
+
+void CListWidge::shareFocusWithButtons()
+{
+    // Qt offers the focus that a button declines to its parents, unless its proxy has it already.
+    // A proxy that stayed would send Tab from the button's place back to the list.
+    auto *focused = qobject_cast<CListWidge *>(QApplication::focusWidget());
+    for (COnOffButton *button : buttons())
+        button->setFocusProxy(focused);
 }
 
 void CListWidge::setStore(COnOffButton *button)

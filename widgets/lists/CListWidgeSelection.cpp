@@ -70,6 +70,7 @@ void CListWidge::clearSelection()
 
 void CListWidge::focusOutEvent(QFocusEvent *)
 {
+    shareFocusWithButtons();
     m_savedSelection = gatherSelection();
     for (CListWidgeItem *row : std::as_const(m_savedSelection)) {
         selectQuietly(row, false);
@@ -81,6 +82,7 @@ void CListWidge::focusOutEvent(QFocusEvent *)
 
 void CListWidge::focusInEvent(QFocusEvent *event)
 {
+    shareFocusWithButtons();
     GuardedRows saved = std::exchange(m_savedSelection, {});
     saved.removeAll(nullptr);
     // Scrolling now would move another row under the press that brings the focus.

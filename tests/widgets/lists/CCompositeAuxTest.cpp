@@ -172,6 +172,13 @@ TEST_F(CompositeAux, ACollapsedLayerGivesItsPlaceToTheNext)
     EXPECT_EQ(model.get("03kInputSend/kOn5"), 1);
     aux.setLayerCollapsed(0);
     EXPECT_EQ(aux.height(), 0);
+
+    const QSignalSpy moved(&aux, &CCompositeAux::layerMoved);
+    aux.move(7, 0);
+    aux.setLayerMoved(30);
+    aux.setLayerMoved(30);
+    EXPECT_EQ(aux.pos(), QPoint(7, 30));
+    EXPECT_EQ(moved.size(), 1);
 }
 
 } // namespace

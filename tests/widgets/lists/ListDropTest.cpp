@@ -37,6 +37,22 @@ TEST_F(ListDrop, MovesOrCopiesTheDraggedSlots)
     }
 }
 
+TEST_F(ListDrop, AnUnsteadyClickStartsNoDrag)
+{
+    pickUp(addList(), {2, 3}, 2);
+    EXPECT_EQ(drag.data, nullptr);
+}
+
+TEST_F(ListDrop, ABlockLeavesOneRowSelectedInASingleSelection)
+{
+    CListWidge *list = addList();
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    pickUp(addList(), {1, 2});
+    drop(list, 5, Onto);
+    EXPECT_EQ(names(), "123412789X");
+    EXPECT_EQ(selection(list), QList({6}));
+}
+
 TEST_F(ListDrop, RefusalsChangeNothingAndKeepTheUndo)
 {
     CListWidge *list = addList(2);
@@ -73,7 +89,13 @@ TEST_F(ListDrop, RefusalsChangeNothingAndKeepTheUndo)
     list->setDragMoveAllowPred(new Veto<CListWidge::OperationAllowPred>);
     pickUp(list, {1});
     drop(list, 2, Below);
+    model.preferences().setValue(ePrefStoreConfirmation, 0);
+    list->setDragMoveAllowPred(nullptr);
+    list->setDragCopyAllowPred(new Veto<CListWidge::OperationAllowPred>);
+    pickUp(list, {1});
+    drop(list, 2, Onto);
     EXPECT_EQ(names(), "123456789X");
+    EXPECT_TRUE(list->isUndoAvailable(false));
 }
 
 TEST_F(ListDrop, AProtectedSlotIsCopiedUnprotectedButShiftsAsItIs)
@@ -157,6 +179,22 @@ TEST_F(ListDrop, MovesABlockFromOneListOfAPairIntoTheOther)
     EXPECT_EQ(names(), "145623789X");
     EXPECT_EQ(selection(left), QList({5, 6}));
     EXPECT_EQ(left->dragStartItem(), nullptr);
+}
+
+TEST_F(ListDrop, APairTellsItsUserOfAnInsertWithinTheBlock)
+{
+    auto *left = addList<CPairedListWidge>();
+    auto *right = addList<CPairedListWidge>();
+    left->setPair(right);
+    right->setPair(left);
+    const QByteArrayList twoToFour{QByteArray::fromHex("010000000200000003000000")};
+    for (int target = 1; target <= 5; ++target) {
+        EXPECT_EQ(right->checkDropLocation(left, row(right, target), twoToFour, false),
+                  target == 1 || target == 5);
+    }
+    EXPECT_TRUE(right->checkDropLocation(left, row(right, 3), twoToFour, true));
+    EXPECT_TRUE(right->checkDropLocation(elsewhere, row(right, 3), twoToFour, false));
+    EXPECT_FALSE(right->checkDropLocation(right, row(right, 3), {}, true));
 }
 
 TEST_F(ListDrop, ScrollsAtTheBottomEdgeAndOverTheHeader)

@@ -136,11 +136,12 @@ protected:
         }
     }
 
-    void pickUp(CListWidge *list, const QList<int> &numbers)
+    /// Moves the mouse by `distance` from where the last row was pressed.
+    void pickUp(CListWidge *list, const QList<int> &numbers, int distance = 20)
     {
         drag = {};
         select(list, numbers);
-        const QPoint at = cell(list, numbers.first());
+        const QPoint at = cell(list, numbers.last()) + QPoint(distance, 0);
         QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(list->viewport(), &move);
     }

@@ -70,6 +70,12 @@ TEST_F(ListOperations, ButtonsFollowTheSelection)
     list->setDoRecall(false);
     select(list, {3});
     EXPECT_EQ(offered(), "cp");
+
+    list->setStoreButtonEnablePred(nullptr);
+    list->setRecallButtonEnablePred(new Never);
+    list->setDoRecall(true);
+    select(list, {3});
+    EXPECT_EQ(offered(), "scp");
 }
 
 TEST_F(ListOperations, AClickOnAButtonLeavesTheSelection)
@@ -80,6 +86,47 @@ TEST_F(ListOperations, AClickOnAButtonLeavesTheSelection)
     select(list, {3});
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {410, 10});
     EXPECT_EQ(selection(list), QList({3}));
+
+    // In centred mode the owner enables the buttons.
+    CListWidge *centred = addList(0, 200);
+    centred->move(0, 250);
+    centred->setDoCentreSel(true);
+    elsewhere->setFocus();
+    centred->setStore(buttons.first());
+    select(centred, {2});
+    buttons.first()->setEnabled(true);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {410, 10});
+    EXPECT_EQ(selection(centred), QList({2}));
+}
+
+TEST_F(ListOperations, TabPassesTheButtons)
+{
+    slot(1).undo = slot(1).level;
+    select(list, {1});
+    for (COnOffButton *button : std::as_const(buttons))
+        button->show();
+    auto *last = new QWidget(&window);
+    last->setFocusPolicy(Qt::TabFocus);
+    last->show();
+    elsewhere->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(list, elsewhere);
+    elsewhere->setFocus();
+    QTest::keyClick(elsewhere, Qt::Key_Tab);
+    EXPECT_TRUE(last->hasFocus());
+}
+
+TEST_F(ListOperations, AVetoedStoreSeesTheRowsAndChangesNothing)
+{
+    struct AtMostOne : CListWidge::StoreAllowPred
+    {
+        bool allowed(QList<QTreeWidgetItem *> &selected) override { return selected.size() < 2; }
+    };
+    list->setStoreAllowPred(new AtMostOne);
+    select(list, {1});
+    list->Store();
+    select(list, {2, 3});
+    list->Store();
+    EXPECT_TRUE(slot(1).undo && !slot(2).undo && !slot(3).undo);
 }
 
 TEST_F(ListOperations, StoreAsksForEachRowAndReportsFailures)
@@ -259,6 +306,25 @@ TEST_F(ListOperations, ThePopupOpensOnTheCellsValue)
     EXPECT_EQ(choose({Qt::Key_Right, Qt::Key_Return}), 8);
     EXPECT_EQ(choose({Qt::Key_Right, Qt::Key_Escape}), 8);
     EXPECT_EQ(selection(list), QList({2}));
+}
+
+TEST_F(ListOperations, APreparedPopupKeepsTheValuesOfItsEntries)
+{
+    struct DropTwo : CListWidge::PreparePopup
+    {
+        void prepare(CPopup *popup) override { popup->removeMenuRange(1, 2); }
+    } dropTwo;
+    constexpr int kSourceTable = 23;
+    const auto choose = [&](int value, Qt::Key move, CListWidge::PreparePopup *prepare) {
+        list->doPopup(row(list, 2), 0, value, {}, kSourceTable, model.api(), 0, {40, 15}, {},
+                      prepare);
+        for (const Qt::Key key : {move, Qt::Key_Return})
+            QTest::keyClick(list->findChild<CPopup *>()->PopupItem(), key);
+        return slot(2).level.source;
+    };
+    EXPECT_EQ(choose(4, Qt::Key_Left, &dropTwo), 3);
+    EXPECT_EQ(choose(3, Qt::Key_Left, &dropTwo), 0);
+    EXPECT_EQ(choose(3, Qt::Key_Left, nullptr), 2);
 }
 
 } // namespace

@@ -129,6 +129,8 @@ TEST_F(ListView, CentredModeScrollsByMovingTheSelection)
     expectCentred(8);
     list->clickedSlot(list->topLevelItem(0));
     expectCentred(1);
+    list->slotContentsMoving(0, list->verticalScrollBar()->value() / 2 + 3 * list->getRowHeight());
+    expectCentred(4);
 
     list->clear();
     list->resize(300, 200);
