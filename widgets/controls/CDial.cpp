@@ -74,12 +74,12 @@ void CDial::process(const quint8 *rawData, int operation, quint32 extra)
     adoptParameterRange(*this);
     const int newValue = valueForOperation(rawData, operation, AltDefault::Use);
 
-    const TMemSilentHelper silent(silentCount, operation);
+    const TMemSilentHelper silent(silentCount, operation == kOpCopy ? kOpNotify : operation);
     const bool refresh = std::exchange(m_refreshRequested, false) || m_fxValueTransform;
     if (newValue != value()) {
         setValue(newValue);
     } else if (refresh) {
-        emitValueChanges(operation != kOpCopy);
+        emitValueChanges(true);
         emit valueChanged(newValue);
     }
     if (m_emissionRequested.exchange(false) || extra == kEmitValue)

@@ -43,7 +43,7 @@ void CFader::process(const quint8 *rawData, int operation, quint32)
     if (!connected || !beginProcess(this))
         return;
     adoptParameterRange(*this);
-    const TMemSilentHelper silent(silentCount, operation);
+    const TMemSilentHelper silent(silentCount, operation == kOpCopy ? kOpNotify : operation);
     setValue(valueForOperation(rawData, operation, AltDefault::Use));
 }
 

@@ -74,7 +74,8 @@ void CTextSlider::process(const quint8 *rawData, int operation, quint32)
     if (!beginProcess(this))
         return;
     adoptParameterRange(*this);
-    const TMemSilentHelper silent(silentCount, operation);
+    const bool writes = operation == kOpDefault || operation == kOpPaste;
+    const TMemSilentHelper silent(silentCount, writes ? operation : kOpNotify);
     setValue(valueForOperation(rawData, operation));
     // The first value may be the one that the field started with.
     refreshText();
