@@ -25,3 +25,16 @@ QString moduleFileName(HINSTANCE module)
         return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     return QFileInfo(QFile::decodeName(library->l_name)).absoluteFilePath();
 }
+
+quint64 moduleGeneration()
+{
+    quint64 generation = 0;
+    // Every module carries the loader's counts, so the first will do.
+    dl_iterate_phdr(
+        [](dl_phdr_info *module, size_t, void *result) {
+            *static_cast<quint64 *>(result) = module->dlpi_adds + module->dlpi_subs;
+            return 1;
+        },
+        &generation);
+    return generation;
+}

@@ -13,3 +13,6 @@ CORVEX2_PLATFORM_EXPORT HINSTANCE moduleContaining(const void *address);
 
 /// The module's absolute file name; for null, that of the running program.
 CORVEX2_PLATFORM_EXPORT QString moduleFileName(HINSTANCE module);
+
+/// A number that changes whenever a library is loaded or unloaded.
+CORVEX2_PLATFORM_EXPORT quint64 moduleGeneration();

@@ -1,5 +1,7 @@
 #include "utilities/ImageSource.h"
 
+#include "platform/Module.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
@@ -21,7 +23,9 @@ constexpr QLatin1String kRoot(":/images/");
 struct Cache
 {
     QMutex mutex;
+    /// Holds for one set of loaded libraries.
     QHash<QString, QString> pathByName;
+    quint64 generation = 0;
     QHash<QString, QPixmap> pixmapByPath;
     bool clearedWithApplication = false;
 };
@@ -58,19 +62,23 @@ QString findInAnyCollection(const QString &name)
     return {};
 }
 
-/// Nothing announces that a library was unloaded, so a known path is checked every time.
 QString findPath(Cache &known, const QString &name)
 {
-    if (name.contains(u'/') && isEmbedded(kRoot + name))
-        return kRoot + name;
-
-    const QString bareName = name.mid(name.lastIndexOf(u'/') + 1);
-    QString &path = known.pathByName[bareName];
-    if (path.isEmpty() || !isEmbedded(path)) {
-        known.pixmapByPath.remove(path);
-        path = findInAnyCollection(bareName);
+    QString &path = known.pathByName[name];
+    if (path.isEmpty()) {
+        const qsizetype slash = name.lastIndexOf(u'/');
+        const bool inOwnCollection = slash >= 0 && isEmbedded(kRoot + name);
+        path = inOwnCollection ? kRoot + name : findInAnyCollection(name.mid(slash + 1));
     }
     return path;
+}
+
+void followLibraries(Cache &known, quint64 generation)
+{
+    if (std::exchange(known.generation, generation) == generation)
+        return;
+    known.pathByName.clear();
+    known.pixmapByPath.removeIf([](const auto &entry) { return !isEmbedded(entry.key()); });
 }
 
 } // namespace
@@ -80,8 +88,10 @@ QPixmap ImageSource::pixmap(const QString &name)
     if (name.isEmpty())
         return {};
 
+    const quint64 generation = moduleGeneration();
     Cache &known = cache();
     const QMutexLocker lock(&known.mutex);
+    followLibraries(known, generation);
     const QString path = findPath(known, name);
     if (path.isEmpty()) {
         qCWarning(lcImages) << "There is no picture named" << name;
