@@ -5,6 +5,7 @@
 #include "memapi/TObserverProxy.h"
 #include "utilities/BasicHelpers.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 
 namespace {
@@ -27,11 +28,11 @@ MemAPITask::~MemAPITask()
 void MemAPITask::alert(bool force) const
 {
     const QMutexLocker locker(&m_requestMutex);
-    m_wakeRequested = true;
-    if (force) {
+    const bool first = !m_wakeRequested.exchange(true);
+    if (force)
         m_forceRequested = true;
+    if (first || force)
         m_wakeUp.wakeAll();
-    }
 }
 
 void MemAPITask::requestTermination()
@@ -67,10 +68,13 @@ void MemAPITask::run()
 void MemAPITask::waitForRequest()
 {
     const QMutexLocker locker(&m_requestMutex);
-    do {
-        if (!m_forceRequested)
-            m_wakeUp.wait(&m_requestMutex, kTickMs);
-    } while (!m_stop && !m_wakeRequested);
+    QElapsedTimer waiting;
+    waiting.start();
+    // An idle thread sleeps through the ticks; a request that is not urgent waits for the next.
+    while (!m_stop && !m_wakeRequested)
+        m_wakeUp.wait(&m_requestMutex);
+    if (!m_stop && !m_forceRequested)
+        m_wakeUp.wait(&m_requestMutex, kTickMs - waiting.elapsed() % kTickMs);
     m_wakeRequested = false;
     m_forceRequested = false;
 }
