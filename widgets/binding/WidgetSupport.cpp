@@ -1,10 +1,9 @@
 #include "widgets/binding/WidgetSupport.h"
 
-#include "artwork/theme/Fonts.h"
 #include "interfaces/IEditorExtensions.h"
 #include "utilities/ImageHelpers.h"
+#include "widgets/binding/ShapedLine.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QWheelEvent>
@@ -23,6 +22,17 @@ QPixmap cached(const QString &key, Make make)
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
+}
+
+int baselineIn(const QRect &field, const ShapedLine &line)
+{
+    const int centred = field.top() + (field.height() + line.capHeight) / 2;
+    const int roomBelow = field.bottom() + 1 - centred;
+    if (roomBelow >= line.descent)
+        return centred;
+
+    const int roomAbove = centred - line.capHeight - field.top();
+    return centred - std::max(0, std::min(line.depth - roomBelow, roomAbove));
 }
 
 } // namespace
@@ -55,15 +65,7 @@ void drawFocusRect(QPainter &painter, const QRect &rect, const QColor &color)
 
 int fieldBaseline(const QFont &font, const QRect &field, const QString &text)
 {
-    const int centred = Theme::centredBaseline(font, field);
-    const int roomBelow = field.bottom() + 1 - centred;
-    const QFontMetrics metrics(font);
-    if (roomBelow >= metrics.descent())
-        return centred;
-
-    const int depth = metrics.tightBoundingRect(text).bottom() + 1;
-    const int roomAbove = centred - Theme::capHeight(font) - field.top();
-    return centred - std::max(0, std::min(depth - roomBelow, roomAbove));
+    return baselineIn(field, ShapedLine::of(font, text));
 }
 
 void drawFieldText(QPainter &painter, const QRect &field, Qt::Alignment alignment,
@@ -75,13 +77,14 @@ void drawFieldText(QPainter &painter, const QRect &field, Qt::Alignment alignmen
         return;
     }
 
-    const int room = field.width() - painter.fontMetrics().horizontalAdvance(text);
+    const ShapedLine line = ShapedLine::of(painter.font(), text);
+    const int room = field.width() - line.advance;
     int left = field.left();
     if (alignment.testFlag(Qt::AlignRight))
         left += room;
     else if (alignment.testFlag(Qt::AlignHCenter))
         left += room / 2;
-    painter.drawText(left, fieldBaseline(painter.font(), field, text), text);
+    line.draw(painter, {left, baselineIn(field, line)});
 }
 
 void drawCentredText(QPainter &painter, const QRect &field, const QString &text)

@@ -38,8 +38,12 @@ void CLabelDisplay::setFocusColor(const QColor &)
 void CLabelDisplay::setText(const QString &text)
 {
     textOfMode() = text;
+    // For a label that takes the focus, the base would build a whole text document, never drawn.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
     // The base passes over the text that it shows already.
     QLabel::setText(text);
+    setFocusPolicy(policy);
 }
 
 void CLabelDisplay::setTextNoUnit(const QString &text)

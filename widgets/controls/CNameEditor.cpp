@@ -4,19 +4,28 @@
 
 #include <QKeyEvent>
 #include <QMenu>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
+#include <QValidator>
 
 #include <utility>
 
 namespace {
 
-const QRegularExpression &namePattern()
+/// All fields share one pattern. A QRegularExpressionValidator would compile its own, which takes
+/// longer than making the field.
+class NameValidator : public QValidator
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("[A-Za-z0-9\\s%1]*")
-            .arg(QRegularExpression::escape(QStringLiteral("/!$%&*+,-.:;<=>?@^_'`()[]\"#\\"))));
-    return pattern;
-}
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &text, int & /*position*/) const override
+    {
+        static const QRegularExpression foreign(
+            QStringLiteral("[^A-Za-z0-9\\s%1]")
+                .arg(QRegularExpression::escape(QStringLiteral("/!$%&*+,-.:;<=>?@^_'`()[]\"#\\"))));
+        return text.isValidUtf16() && !text.contains(foreign) ? Acceptable : Invalid;
+    }
+};
 
 QString trimmed(const QString &text, CNameEditor::TrancateMode mode)
 {
@@ -34,7 +43,7 @@ QString trimmed(const QString &text, CNameEditor::TrancateMode mode)
 CNameEditor::CNameEditor(QWidget *parent, const char *name) : QLineEdit(parent)
 {
     setObjectName(name);
-    setValidator(new QRegularExpressionValidator(namePattern(), this));
+    setValidator(new NameValidator(this));
     connect(this, &QLineEdit::textChanged, this, &CNameEditor::placeLine);
 }
 
