@@ -7,20 +7,37 @@
 #include <QGridLayout>
 #include <QVariant>
 
-void setBackgroundColor(QWidget *widget, const QColor &color)
+namespace {
+
+QPalette withText(QPalette palette, const QColor &color)
 {
-    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    return palette;
+}
+
+void fill(QWidget *widget, QPalette palette, const QColor &color)
+{
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
+} // namespace
+
+void setBackgroundColor(QWidget *widget, const QColor &color)
+{
+    fill(widget, widget->palette(), color);
+}
+
 void setTextColor(QWidget *widget, const QColor &color)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
+    widget->setPalette(withText(widget->palette(), color));
+}
+
+void setColors(QWidget *widget, const QColor &text, const QColor &background)
+{
+    fill(widget, withText(widget->palette(), text), background);
 }
 
 COnOffButton *addButton(QWidget *parent, const ImageButton &button)

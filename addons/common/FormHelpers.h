@@ -16,6 +16,8 @@ class QWidget;
 /// Fills the widget with that colour.
 void setBackgroundColor(QWidget *widget, const QColor &color);
 void setTextColor(QWidget *widget, const QColor &color);
+/// Both, for the price of one.
+void setColors(QWidget *widget, const QColor &text, const QColor &background);
 
 /// What forms set on an image button.
 struct ImageButton

@@ -21,8 +21,7 @@ CPopup *addPatchPopup(QWidget *parent, const QString &name, int y)
     auto *popup = new CPopup(parent);
     popup->setObjectName(name);
     popup->setGeometry(Layout::kPatchColumn.at(y));
-    setTextColor(popup, Qt::black);
-    setBackgroundColor(popup, Theme::kField);
+    setColors(popup, Qt::black, Theme::kField);
     popup->setButtonTextColor(Qt::white);
     popup->setLabelSize({48, 16});
     // In the window's own face the longest sources touch both edges of their cells.
@@ -36,8 +35,7 @@ CTextSlider *addLevelField(QWidget *parent, const QString &name, int y)
     auto *field = new CTextSlider(parent);
     field->setObjectName(name);
     field->setGeometry(Layout::kLevelColumn.at(y));
-    setTextColor(field, Qt::white);
-    setBackgroundColor(field, Layout::kLevelBackground);
+    setColors(field, Qt::white, Layout::kLevelBackground);
     field->setFocusPolicy(Qt::ClickFocus);
     field->setRange(kLowestLevel, 0);
     field->setRangeDiv(1);
@@ -83,7 +81,6 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry, co
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    setTextColor(label, text);
-    setBackgroundColor(label, background);
+    setColors(label, text, background);
     return label;
 }

@@ -87,8 +87,7 @@ void Preference::addVersionLabels()
         auto *label = new CLabelDisplay(this);
         label->setObjectName(version.name);
         label->setGeometry(version.geometry());
-        setTextColor(label, Theme::kValue);
-        setBackgroundColor(label, Theme::kField);
+        setColors(label, Theme::kValue, Theme::kField);
         m_versionLabels.append(label);
     }
 }

@@ -33,8 +33,7 @@ void addTimeField(QWidget *parent, const QString &name, const QRect &geometry, i
     auto *field = new CTextSlider(parent);
     field->setObjectName(name);
     field->setGeometry(geometry);
-    setTextColor(field, Theme::kValue);
-    setBackgroundColor(field, Layout::kFieldBackground);
+    setColors(field, Theme::kValue, Layout::kFieldBackground);
     field->setFocusPolicy(Qt::ClickFocus);
     field->setMaxValue(maximum);
     field->setRangeDiv(kTenthsPerSecond);

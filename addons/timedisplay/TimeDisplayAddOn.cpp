@@ -22,8 +22,7 @@ public:
     {
         auto *display = new CTimeDisplay(this);
         display->setObjectName("timedisplay");
-        setTextColor(display, Qt::green);
-        setBackgroundColor(display, Qt::black);
+        setColors(display, Qt::green, Qt::black);
         display->setFont(Theme::font(Theme::Face::Regular, kDigitPixels));
         display->setNamedAddress("00kSetupLocTimeMMC");
 

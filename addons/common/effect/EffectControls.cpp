@@ -52,8 +52,7 @@ DialAndDisplay addDial(QWidget *parent, const EffectLayout::Dial &layout,
     auto *display = new CLabelDisplay(parent, layout.displayName);
     display->setGeometry(layout.display);
     display->setLineWidth(0);
-    setBackgroundColor(display, displayGround);
-    setTextColor(display, Qt::white);
+    setColors(display, Qt::white, displayGround);
     QObject::connect(dial, &CDial::textualValueChange, display,
                      layout.showsUnit ? &CLabelDisplay::setText : &CLabelDisplay::setTextNoUnit);
     return {.dial = dial, .display = display};

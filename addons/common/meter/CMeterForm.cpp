@@ -152,8 +152,7 @@ void CMeterForm::addCell(QWidget *group, const CellRange &range, int place)
     label->setObjectName(childName("level", number));
     label->setGeometry(shape.label);
     label->setAlignment(Qt::AlignCenter);
-    setTextColor(label, kFaderTextColor);
-    setBackgroundColor(label, Theme::kWell);
+    setColors(label, kFaderTextColor, Theme::kWell);
 
     m_cells.push_back(
         {.range = &range, .place = place, .meter = meter, .sigma = sigma, .label = label});

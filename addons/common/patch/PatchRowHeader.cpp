@@ -135,8 +135,7 @@ void PatchRowHeader::setRowLabelColours(int row)
         return;
     const QColor outputText = row < kBusRows ? kBusLabelText : kOtherLabelText;
     const QColor normalText = m_rows.side == Side::Input ? kInputLabelText : outputText;
-    setBackgroundColor(label, row == m_highlighted ? kHighlightGround : Theme::kWell);
-    setTextColor(label, row == m_highlighted ? kHighlightText : normalText);
+    setColors(label, row == m_highlighted ? kHighlightText : normalText, row == m_highlighted ? kHighlightGround : Theme::kWell);
 }
 
 } // namespace Patch

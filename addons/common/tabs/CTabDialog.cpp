@@ -3,6 +3,8 @@
 #include "addons/common/FormHelpers.h"
 #include "widgets/containers/CHVTabWidget.h"
 
+#include <QStackedWidget>
+
 namespace NSTabCommon {
 namespace {
 
@@ -67,6 +69,12 @@ void CTabDialog::pageVisited(int page)
 
 void CTabDialog::adoptEditor(QWidget *editor, QWidget *page)
 {
+    // The editor's first values and any further request are already on their way. Until they are
+    // through, laying the page out and painting it would be in vain.
+    if (!stack()->isAncestorOf(focusWidget())) {
+        stack()->hide();
+        post([this] { stack()->show(); });
+    }
     CTabForm::adoptEditor(editor, page);
     setBackgroundColor(editor, kFrame.background);
 }
