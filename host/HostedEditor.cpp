@@ -25,6 +25,14 @@ QString takeText(char16_t *text)
     return QString::fromUtf16(text);
 }
 
+void presetPort(int preference, const QUuid &port)
+{
+    // Any write makes the start wait for the disk, also one that changes nothing.
+    QSettings settings = editorSettings();
+    if (settings.value(preferenceSettingsKey(preference)) != port.toString())
+        settings.setValue(preferenceSettingsKey(preference), port.toString());
+}
+
 /// The component finishes its disposal from the event loop.
 void runPendingEvents()
 {
@@ -70,9 +78,8 @@ bool HostedEditor::start(const QString &libraryFile, const QUuid &input, const Q
         return false;
     }
 
-    QSettings settings = editorSettings();
-    settings.setValue(preferenceSettingsKey(ePrefInputPort), input.toString());
-    settings.setValue(preferenceSettingsKey(ePrefOutputPort), output.toString());
+    presetPort(ePrefInputPort, input);
+    presetPort(ePrefOutputPort, output);
 
     m_component = create<IMPInitialise>(CLSID_EditorComponent, IID_IMPInitialise);
     m_persist = queryInterface<IPersistStream>(m_component.get(), IID_IPersistStream);
