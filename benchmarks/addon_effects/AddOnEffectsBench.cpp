@@ -1,6 +1,5 @@
-#include "artwork/theme/Style.h"
-#include "benchmarks/support/BareWindow.h"
 #include "benchmarks/support/Figure.h"
+#include "benchmarks/support/Opening.h"
 #include "memapi/IMemAPIxtnd.h"
 #include "tests/support/host/TestHost.h"
 #include "tools/gallery/harness/EffectHarness.h"
@@ -14,21 +13,10 @@ namespace {
 constexpr int kUnit = 3;
 constexpr GUID kSpoolet{"{FDD285FC-BE8E-41D6-8F59-DE259561EB2D}"};
 
-void reportOpening(const std::string &title, const std::function<void()> &open,
-                   const std::function<void()> &close)
-{
-    const double floor = BareWindow::openingMs();
-    report({.what = "Opening " + title,
-            .measured = medianMs(open, 11, close),
-            .floor = floor,
-            .factor = 4});
-}
-
 } // namespace
 
 FIGURE(openingEachAddOnEffect)
 {
-    Theme::apply();
     TestHost host;
     IMemAPIxtnd &model = *IMemAPIxtnd::of(host.api());
     model.MAPI_changeEffectType(model.MAPI_addOnEffectId("SPOOLET") + 1, kUnit - 1);

@@ -1,11 +1,12 @@
 #include "benchmarks/support/Figure.h"
+#include "benchmarks/support/PaintCounter.h"
+#include "benchmarks/support/PixmapWidget.h"
 #include "console/Factory.h"
 #include "memapi/IMemAPI.h"
 #include "platform/ComPtr.h"
 #include "widgets/controls/COnOffButton.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <QSet>
 
 namespace {
@@ -15,29 +16,6 @@ constexpr int kColumns = 20;
 constexpr int kInputs = 64;
 constexpr int kFrames = 3;
 constexpr QSize kFrameSize{37, 11};
-
-class PictureWidget : public QWidget
-{
-public:
-    PictureWidget(QWidget *parent, const QPixmap &picture) : QWidget(parent), m_picture(picture) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, m_picture); }
-
-private:
-    QPixmap m_picture;
-};
-
-struct PaintCounter : QObject
-{
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-
-    int count = 0;
-};
 
 QRect placeOf(int number)
 {
@@ -76,7 +54,7 @@ FIGURE(imageButtons)
     const double floor = medianMs([&] {
         QWidget window;
         for (int i = 0; i < kButtons; ++i)
-            (new PictureWidget(&window, strip))->setGeometry(placeOf(i));
+            (new PixmapWidget(strip, &window))->setGeometry(placeOf(i));
         showAndPaint(window);
     });
     const double measured = medianMs([&] {

@@ -1,4 +1,6 @@
 #include "benchmarks/support/Figure.h"
+#include "benchmarks/support/PaintCounter.h"
+#include "benchmarks/support/PixmapWidget.h"
 #include "console/Factory.h"
 #include "memapi/IMemAPI.h"
 #include "platform/ComPtr.h"
@@ -21,17 +23,10 @@ namespace {
 constexpr int kRuns = 101;
 constexpr int kSettleMs = 200;
 
-QPixmap plain(QSize size)
-{
-    QPixmap picture(size);
-    picture.fill(Qt::darkGray);
-    return picture;
-}
-
 class ReadyPolyline : public QWidget
 {
 public:
-    explicit ReadyPolyline(QSize size) : m_background(plain(size))
+    explicit ReadyPolyline(QSize size) : m_background(plainPixmap(size))
     {
         for (int x = 0; x < size.width(); ++x)
             m_line << QPoint(x, int(size.height() * (0.5 + 0.3 * std::sin(x / 30.0))));
@@ -52,10 +47,10 @@ private:
     QPolygon m_line;
 };
 
-class Rig : public QObject
+class Rig
 {
 public:
-    ~Rig() override
+    ~Rig()
     {
         m_model->MAPI_closingDown(true);
         QCoreApplication::sendPostedEvents();
@@ -75,12 +70,12 @@ public:
                  int step = -10, TMemProxy *observer = nullptr)
     {
         QPalette palette = graph.palette();
-        palette.setBrush(QPalette::Window, plain(size));
+        palette.setBrush(QPalette::Window, plainPixmap(size));
         palette.setColor(QPalette::WindowText, Qt::cyan);
         graph.setPalette(palette);
         graph.resize(size);
         graph.setNamedAddress(name);
-        graph.installEventFilter(this);
+        graph.installEventFilter(&m_paints);
         m_model->MAPI_bindProxy(&graph, 0);
         ReadyPolyline floor(size);
         runEventLoop(kSettleMs);
@@ -100,27 +95,21 @@ public:
                 .bound = 4});
 
         runEventLoop(kSettleMs);
-        m_paints = 0;
+        m_paints.count = 0;
         for (int i = 0; i < 5; ++i)
             change();
         runEventLoop(kSettleMs);
         report({.what = what + ": five changes in one turn",
                 .unit = "repaints",
-                .measured = double(m_paints),
+                .measured = double(m_paints.count),
                 .bound = 1});
         graph.hide();
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        m_paints += event->type() == QEvent::Paint;
-        return false;
     }
 
 private:
     ComPtr<IMemAPI> m_model =
         queryInterface<IMemAPI>(ComPtr<IUnknown>::adopt(MemAPI_Factory()).get(), IID_IMemAPI);
-    int m_paints = 0;
+    PaintCounter m_paints;
 };
 
 } // namespace
@@ -131,7 +120,7 @@ FIGURE(channelGraphs)
     CCompCurve compressor;
     rig.measure("Compressor", compressor, "00kInputComp/kThreshold", {181, 181});
     CGateCurve gate;
-    gate.setPixmap(plain({91, 91}));
+    gate.setPixmap(plainPixmap({91, 91}));
     rig.measure("Gate", gate, "00kInputGate/kThreshold", {91, 91});
 
     constexpr QSize kWidest{572, 201};
@@ -139,7 +128,7 @@ FIGURE(channelGraphs)
     for (int band = 1; band <= 8; ++band)
         rig.set(QString("00kMixEQ/kGain%1").arg(band), band % 2 ? 90 : -60);
     CEqCurve equaliser;
-    equaliser.setPixmap(plain(kWidest));
+    equaliser.setPixmap(plainPixmap(kWidest));
     equaliser.setBlendFactor(0.6);
     rig.measure("Eight parallel bands, blended", equaliser, "00kMixEQ/kGain2", kWidest);
 
@@ -149,8 +138,8 @@ FIGURE(channelGraphs)
     rig.measure("Graphic EQ", graphic, "00kGEQ/kGain1", kWidest);
 
     CSurround pad;
-    pad.setPixmapBgnd(plain({140, 140}));
-    pad.setPixmapMain(plain({13, 13}));
+    pad.setPixmapBgnd(plainPixmap({140, 140}));
+    pad.setPixmapMain(plainPixmap({13, 13}));
     rig.measure("Surround pad", pad, "00kInputSurround/kLeftRight", {140, 140});
 }
 
@@ -166,6 +155,6 @@ FIGURE(effectGraphs)
 
     rig.set("04kEffect/kEffectType", kEqualizerType);
     CVEQGraph equaliser;
-    equaliser.setPixmap(plain({520, 182}));
+    equaliser.setPixmap(plainPixmap({520, 182}));
     rig.measure("Effect EQ", equaliser, "04kEffect/kEffectParam11", equaliser.pixmap().size(), 40);
 }

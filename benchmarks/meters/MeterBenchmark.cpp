@@ -1,8 +1,10 @@
 #include "artwork/paint/Meter.h"
 #include "artwork/theme/Style.h"
 #include "benchmarks/support/Figure.h"
+#include "benchmarks/support/PaintCounter.h"
 #include "benchmarks/support/editor/RunningEditor.h"
 #include "interfaces/IClientServices.h"
+#include "simulator/SimulatedConsole.h"
 #include "widgets/meters/CMeter.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -122,21 +126,47 @@ double bareProgramMs()
     return cpuMs([] { runEventLoop(kWatchMs); });
 }
 
-double wholeProgramMs()
+/// Opens the tab window, or only changes its tab.
+QWidget *showMeterPage(RunningEditor &editor, int item)
 {
-    RunningEditor editor;
     const QUuid meterTabs("{43E8E2A4-68E3-4A4D-9030-5A1C02DEE859}");
     QWidget *tabs = nullptr;
-    editor.window.resize(1280, 900);
-    if (editor.api().MAPI_cs()->openEditor(&meterTabs, 1, &tabs, nullptr, true) != S_OK)
+    if (editor.api().MAPI_cs()->openEditor(&meterTabs, item, &tabs, nullptr, true) != S_OK)
         qFatal("The meter window does not open");
     runEventLoop(1000);
-
-    const QList<CMeter *> meters = tabs->findChildren<CMeter *>();
-    if (std::ranges::count_if(meters, [](CMeter *meter) { return meter->value() > 1; }) < kMeters)
-        qFatal("Not all inputs are playing");
-    return cpuMs([] { runEventLoop(kWatchMs); });
+    return tabs;
 }
+
+/// Keeps what the simulated console sends.
+class Recording
+{
+public:
+    explicit Recording(Console::Simulator &simulator) : m_simulator(simulator)
+    {
+        m_simulator.visit([this](Console::SimulatedConsole &console) {
+            m_connection = QObject::connect(&console, &Console::SimulatedConsole::sent,
+                                            [this](const QByteArray &bytes) { m_sent << bytes; });
+        });
+    }
+
+    /// Ends the recording. Gives the number of messages for each element that has readings.
+    std::map<int, int> finish()
+    {
+        m_simulator.visit([this](auto &) { QObject::disconnect(m_connection); });
+        std::map<int, int> messages;
+        for (const QByteArray &bytes : std::as_const(m_sent)) {
+            const Console::Protocol::Message message = Console::Protocol::decode(bytes).value();
+            if (const auto *readings = std::get_if<Console::Protocol::Readings>(&message.body))
+                ++messages[readings->element];
+        }
+        return messages;
+    }
+
+private:
+    Console::Simulator &m_simulator;
+    QMetaObject::Connection m_connection;
+    QByteArrayList m_sent;
+};
 
 } // namespace
 
@@ -146,14 +176,59 @@ FIGURE(barMeters)
             .measured = playMs<RealMeter>(),
             .floor = playMs<BareMeter>(),
             .factor = 1.5});
+
+    const Images images;
+    RealMeter meter(nullptr, images);
+    meter.setLevel(3200);
+    meter.show();
+    runEventLoop(100);
+    PaintCounter paints;
+    meter.installEventFilter(&paints);
+    meter.setLevel(3200);
+    runEventLoop(100);
+    report({.what = "Repaints of a meter whose height stays the same",
+            .unit = "repaints",
+            .measured = double(paints.count)});
 }
 
 FIGURE(inputMeterPage)
 {
     const double floor = bareProgramMs();
     Theme::apply();
+    RunningEditor editor;
+    editor.window.resize(1280, 900);
+    const QList<CMeter *> meters = showMeterPage(editor, 1)->findChildren<CMeter *>();
+    if (std::ranges::count_if(meters, [](CMeter *meter) { return meter->value() > 1; }) < kMeters)
+        qFatal("Not all inputs are playing");
+
+    Recording recording(editor.simulator);
+    const double measured = cpuMs([] { runEventLoop(kWatchMs); });
+    const std::map<int, int> messages = recording.finish();
     report({.what = "8 s of the input meter page, with simulator and link, against 64 bare bars",
-            .measured = wholeProgramMs(),
+            .measured = measured,
             .floor = floor,
             .factor = 2});
+
+    // Frames that were left out would flatter the time.
+    const auto [fewest, most] = std::ranges::minmax(messages | std::views::values);
+    report({.what = "Meter frames in those 8 s",
+            .unit = "frames",
+            .measured = double(fewest),
+            .bound = 30 * kWatchMs / 1000,
+            .higherIsBetter = true});
+    report({.what = "Messages for one element in those 8 s, against one a frame",
+            .unit = "messages",
+            .measured = double(most),
+            .floor = double(kWatchMs) / kFrameMs,
+            .factor = 1,
+            .allowance = 1});
+
+    showMeterPage(editor, 2);
+    PaintCounter paints;
+    for (CMeter *meter : meters)
+        meter->installEventFilter(&paints);
+    runEventLoop(1000);
+    report({.what = "Repaints in a second of a meter page that is not showing",
+            .unit = "repaints",
+            .measured = double(paints.count)});
 }

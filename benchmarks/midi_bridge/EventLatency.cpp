@@ -93,6 +93,5 @@ FIGURE(eventLatency)
     report({.what = "Event filter to model, 99th percentile, against waking a thread",
             .measured = filterToModelMs(),
             .floor = threadWakeUpMs(),
-            .factor = 1,
             .bound = 2});
 }

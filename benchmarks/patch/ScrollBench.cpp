@@ -1,32 +1,14 @@
 #include "benchmarks/support/Figure.h"
+#include "benchmarks/support/PixmapWidget.h"
 #include "tests/support/host/TestHost.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
 
 constexpr int kRuns = 201;
-
-class BareView : public QWidget
-{
-public:
-    explicit BareView(QSize size) : m_picture(size)
-    {
-        m_picture.fill(Qt::white);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(size);
-        show();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, m_picture); }
-
-private:
-    QPixmap m_picture;
-};
 
 /// Scrolls to and fro, and waits for the screen.
 double stepMs(QScrollBar *bar)
@@ -48,7 +30,10 @@ FIGURE(patchScroll)
 {
     TestHost host;
     const auto *area = host.pick("Windows/Patch Editor/Input")->findChild<QScrollArea *>();
-    BareView bare(area->viewport()->size());
+    PixmapWidget bare(plainPixmap(area->viewport()->size()));
+    bare.setAttribute(Qt::WA_OpaquePaintEvent);
+    bare.resize(area->viewport()->size());
+    bare.show();
     runEventLoop(100);
     const double floor = medianMs([&] { bare.repaint(); }, kRuns);
 

@@ -17,7 +17,7 @@ void report(const Figure &figure)
 
     std::printf("%s %s: %.4g %s (", holds ? "[ ok ]" : "[MISS]", figure.what.c_str(),
                 figure.measured, unit);
-    if (figure.factor > 0)
+    if (figure.factor > 0 || figure.floor > 0)
         std::printf("floor %.4g %s, ", figure.floor, unit);
     std::printf("%s %.4g %s)\n", figure.higherIsBetter ? "at least" : "at most", limit, unit);
     std::fflush(stdout);

@@ -16,7 +16,7 @@
 ///     }
 ///
 /// The limit is `factor` times the floor plus `allowance`, or `bound` if that is more. A figure
-/// without a floor gives only `bound`.
+/// with a fixed limit gives `bound`, and no `factor`.
 struct Figure
 {
     std::string what;

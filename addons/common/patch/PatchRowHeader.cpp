@@ -135,7 +135,8 @@ void PatchRowHeader::setRowLabelColours(int row)
         return;
     const QColor outputText = row < kBusRows ? kBusLabelText : kOtherLabelText;
     const QColor normalText = m_rows.side == Side::Input ? kInputLabelText : outputText;
-    setColors(label, row == m_highlighted ? kHighlightText : normalText, row == m_highlighted ? kHighlightGround : Theme::kWell);
+    setColors(label, row == m_highlighted ? kHighlightText : normalText,
+              row == m_highlighted ? kHighlightGround : Theme::kWell);
 }
 
 } // namespace Patch
