@@ -28,7 +28,7 @@ void paintBanks(QPainter &painter)
     Art::heading(painter,
                  {QPoint(kFirstLetter.x() + 4, kFaderHeading.y()),
                   QPoint(kBankSelectors[1].geometry.right(), kFaderHeading.bottom())},
-                 "BANKS", Theme::kAccent);
+                 "BANKS");
     Art::heading(painter, kFaderHeading, "DCA FADERS", Theme::kDca);
     for (const Selector &selector : kBankSelectors)
         captionColumn(painter, selector.geometry, selector.caption);

@@ -24,11 +24,9 @@ void paintHeadings(QPainter &painter, const Block &block)
     band(painter, y - 1, kRowHeight + 2);
     if (&block == &kSlot) {
         Art::legend(painter, kPatchColumn.at(y), block.heading, kColumnHeading);
-    } else {
-        Art::roundedBox(painter, QRect(kHeadingColumn.x - 6, y + 2, 3, 7), 1, Theme::kAccent);
-        if (&block != &kMixOut)
-            Art::legend(painter, kHeadingColumn.at(y).adjusted(0, 0, 14, 0), block.heading,
-                        kBlockHeading);
+    } else if (&block != &kMixOut) {
+        Art::legend(painter, kHeadingColumn.at(y).adjusted(0, 0, 14, 0), block.heading,
+                    kBlockHeading);
     }
     if (block.hasName)
         Art::legend(painter, kNameColumn.at(y), "NAME", kColumnHeading);

@@ -44,8 +44,8 @@ void paintBackground(QPainter &painter)
                 "UNDER EACH SWITCH: FADE TIME AND START OFFSET, IN SECONDS", Art::kNote.right());
 
     Art::section(painter, kInputCardFoot);
-    Art::section(painter, kInputCard, "INPUTS AND DCA", Theme::kAccent, kBandHeight);
-    Art::section(painter, kOutputCard, "OUTPUTS", Theme::kAccent, kBandHeight);
+    Art::section(painter, kInputCard, "INPUTS AND DCA", {}, kBandHeight);
+    Art::section(painter, kOutputCard, "OUTPUTS", {}, kBandHeight);
     for (const Group &group : kGroups)
         paintGroup(painter, group);
 }

@@ -71,7 +71,8 @@ void drawRange(QPainter &painter, const CellShape &cell, const CellRange &range)
 
 QImage panel(const Page &page)
 {
-    return Art::panel(kPanelSize, [&](QPainter &painter) {
+    // The tab window shows its own colour around the panel.
+    return Art::picture(kPanelSize, Theme::kWindow, [&](QPainter &painter) {
         Art::section(painter, kHeader);
         Art::legend(painter, kTitleField, page.title, Art::kHeading.left());
         for (const PointPopup &popup : page.popups) {
