@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr QMargins kMargins{10, 5, 10, 4};
+/// Low enough to leave the tallest editor its room on a screen of 768 lines.
+constexpr QMargins kMargins{10, 3, 10, 2};
 constexpr int kSpacing = 6;
 constexpr int kGroupSpacing = 10;
 constexpr QSize kLampSize{16, 16};

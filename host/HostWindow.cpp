@@ -137,7 +137,11 @@ void HostWindow::placeOnScreen()
     if (restoreGeometry(editorSettings().value(kGeometryKey).toByteArray()))
         return;
     const QSize wanted = m_editor.pageSize() + QSize(0, m_bar->sizeHint().height());
-    resize(wanted.boundedTo(screen()->availableSize().shrunkBy(kFrameAllowance)));
+    const QSize room = screen()->availableSize().shrunkBy(kFrameAllowance);
+    resize(wanted.boundedTo(room));
+    // On a low screen the tallest editors need every line.
+    if (wanted.height() > room.height())
+        setWindowState(Qt::WindowMaximized);
 }
 
 void HostWindow::showSession(const QString &file, bool modified)
