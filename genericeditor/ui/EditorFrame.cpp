@@ -4,7 +4,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -41,6 +43,7 @@ EditorFrame::EditorFrame(QMdiArea &workspace, QWidget &editor, bool staysOnTop)
     // The workspace looks for a free place of the frame's size.
     fitToEditor();
     workspace.addSubWindow(this);
+    keepClearOfScrollBars();
 }
 
 EditorFrame *EditorFrame::of(const QWidget &editor)
@@ -79,6 +82,16 @@ void EditorFrame::present()
     widget()->show();
     show();
     mdiArea()->setActiveSubWindow(this);
+}
+
+void EditorFrame::scrollIntoView()
+{
+    const auto reveal = [](QScrollBar *bar, int start, int length, int room) {
+        bar->setValue(bar->value() + std::min(start, std::max(start + length - room, 0)));
+    };
+    const QSize room = mdiArea()->viewport()->size();
+    reveal(mdiArea()->horizontalScrollBar(), x(), width(), room.width());
+    reveal(mdiArea()->verticalScrollBar(), y(), height(), room.height());
 }
 
 QSize EditorFrame::sizeHint() const
@@ -145,6 +158,22 @@ void EditorFrame::fitToEditor()
     const QSize size = withFrame(widget()->size());
     setMaximumSize(withFrame(widget()->maximumSize()));
     resize(size);
+}
+
+/// The workspace counts the scroll bars as free room, and would put the close button under one.
+void EditorFrame::keepClearOfScrollBars()
+{
+    const QMdiArea *workspace = mdiArea();
+    const QSize whole = workspace->maximumViewportSize();
+    QSize room = workspace->viewport()->size();
+    if (height() > room.height())
+        room.setWidth(whole.width() - workspace->verticalScrollBar()->sizeHint().width());
+    if (width() > room.width())
+        room.setHeight(whole.height() - workspace->horizontalScrollBar()->sizeHint().height());
+
+    const QSize slack = (room - size()).expandedTo({0, 0});
+    if (x() > slack.width() || y() > slack.height())
+        move(std::min(x(), slack.width()), std::min(y(), slack.height()));
 }
 
 void EditorFrame::retire()

@@ -22,6 +22,8 @@ public:
 
     /// Shows the window, restored if it was minimised, and makes it the active one.
     void present();
+    /// Scrolls the workspace until it shows the window, or as much as fits from its top left.
+    void scrollIntoView();
 
     /// The size that the editor has: cascading applies the hint, and few editors have a layout.
     QSize sizeHint() const override;
@@ -34,6 +36,7 @@ private:
     bool isNormal() const { return !isMinimized() && !isMaximized(); }
     QSize withFrame(QSize editorSize) const;
     void fitToEditor();
+    void keepClearOfScrollBars();
     void retire();
 
     bool m_retired = false;

@@ -171,6 +171,10 @@ ViewOpener::Outcome ViewOpener::open(const View &view, const ViewRequest &reques
         view.owner->showView(editor, view.showIndex);
     if (editor && request.show)
         m_windows.present(*editor, view.key, !isNew || view.has(eNotInWorkspace));
+    // Scrolling in the middle of a layout would displace the windows that are still to come.
+    EditorFrame *frame = editor ? EditorFrame::of(*editor) : nullptr;
+    if (frame && request.show && !isNew && !request.fromLayout)
+        frame->scrollIntoView();
     return {.editor = editor};
 }
 
