@@ -108,20 +108,18 @@ void EditorWindows::present(QWidget &editor, const WindowKey &key, bool restoreG
 
 void EditorWindows::closeWindow(QWidget *editor)
 {
-    {
-        const TMemLock lock(m_core.memApi());
-        if (editor && NS_Utilities::cancelPopupWidgets()) {
-            CAppServer::PrepareForBusyAction();
-            EditorFrame *frame = EditorFrame::of(*editor);
-            (frame ? frame : editor)->close();
-        }
+    if (editor && NS_Utilities::cancelPopupWidgets()) {
+        CAppServer::PrepareForBusyAction();
+        EditorFrame *frame = EditorFrame::of(*editor);
+        (frame ? frame : editor)->close();
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void EditorWindows::arrange(void (QMdiArea::*action)())
 {
-    const TMemLock lock(m_core.memApi());
+    const bool closing = action == &QMdiArea::closeAllSubWindows;
+    const TMemLock lock(closing ? nullptr : m_core.memApi());
     if (!m_workspace || !NS_Utilities::cancelPopupWidgets())
         return;
     CAppServer::PrepareForBusyAction();

@@ -45,6 +45,8 @@ public:
     /// Shows and activates the window. One that was hidden comes back where it was last closed.
     void present(QWidget &editor, const WindowKey &key, bool restoreGeometry);
 
+    /// Closing leaves the model unlocked: a window may show a warning first, and the console must
+    /// be heard for as long as that is open. The deletion that follows takes the lock.
     void closeWindow(QWidget *editor);
     /// Has the workspace close, cascade or tile its windows.
     void arrange(void (QMdiArea::*action)());

@@ -2,8 +2,10 @@
 #include "tests/end_to_end/component/ComponentFixture.h"
 #include "tests/support/MessageAnswers.h"
 
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScrollBar>
 
 namespace {
 
@@ -89,6 +91,30 @@ TEST_F(Windows, NoWayOfEndingLeavesAFrameOrTheLockBehind)
         EXPECT_TRUE(host->workspace()->findChildren<QMdiSubWindow *>().isEmpty());
         EXPECT_NE(host->api()->MAPI_blocked(), S_OK);
         EXPECT_FALSE(modelIsLocked());
+    }
+}
+
+TEST_F(Windows, TheConsoleIsHeardWhileAClosingWindowWarns)
+{
+    struct Warner : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close)
+                warn();
+            return false;
+        }
+        std::function<void()> warn;
+    } warner;
+
+    start({{.path = "&Windows[/]One"}});
+    for (const char *item : {"Windows/Close", "Windows/Close All"}) {
+        SCOPED_TRACE(item);
+        bool locked = true;
+        warner.warn = [&] { locked = modelIsLocked(); };
+        host->openEditor(kFirstId)->installEventFilter(&warner);
+        host->pick(item);
+        EXPECT_FALSE(locked);
     }
 }
 
@@ -206,6 +232,25 @@ TEST_F(Windows, CascadingKeepsTheSizesAndTilingSharesTheWorkspace)
     EXPECT_FALSE(back->geometry().intersects(front->geometry()));
     EXPECT_GT(front->widget()->width(), 300);
     EXPECT_EQ(fixed->contentsRect().size(), QSize(300, 200));
+}
+
+TEST_F(Windows, OpenInSightInAWorkspaceThatScrolls)
+{
+    start({{}, {}});
+    QMdiSubWindow *tall = frameOf(host->openEditor(kFirstId, 1));
+    const QWidget *viewport = tall->parentWidget();
+    // It leaves too little room beside it, so the next window goes to the right edge.
+    tall->widget()->resize(viewport->width() - 100, 2 * viewport->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tall->mdiArea()->verticalScrollBar()->isVisible(); }));
+
+    QMdiSubWindow *frame = frameOf(host->openEditor(kFirstId, 2));
+    EXPECT_TRUE(viewport->rect().contains(frame->geometry()));
+
+    frame->move(0, viewport->height() + 50);
+    host->openEditor(kFirstId, 2);
+    EXPECT_TRUE(viewport->rect().contains(frame->geometry()));
+    host->openEditor(kFirstId, 1);
+    EXPECT_EQ(tall->pos(), QPoint());
 }
 
 TEST_F(Windows, TheLimitRefusesWithAWarningAndClearsHiddenWindowsAway)
