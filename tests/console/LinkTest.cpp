@@ -1,12 +1,9 @@
-#include "console/ConsoleModel.h"
 #include "console/Errors.h"
-#include "memapi/TMemLock.h"
 #include "tests/console/Probe.h"
 #include "tests/support/Printers.h"
 #include "tests/support/link/TestCable.h"
 #include "tests/support/model/TestModel.h"
 
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -347,54 +344,6 @@ TEST_F(Link, AClickOnPlayEndsTheRecordingAndRunsOn)
     EXPECT_SOON(model.get("02kBackupEffect/kEffectRecFlag") == 0);
     const int reached = position();
     EXPECT_SOON(position() > reached + 10'000);
-}
-
-TEST_F(Link, RandomAndMutatedMessagesLeaveEveryValueInRange)
-{
-    QRandomGenerator random(10);
-    const std::vector<Address> &addresses = ParameterMap::instance().addresses();
-    const auto someValues = [&] {
-        std::vector<Assignment> values(random.bounded(4));
-        for (Assignment &assignment : values) {
-            assignment.address = addresses[random.bounded(int(addresses.size()))];
-            assignment.value = int(random.generate()) >> random.bounded(32);
-        }
-        return values;
-    };
-
-    SimulatedConsole console;
-    for (int round = 0; round < 100'000; ++round) {
-        const BlockId id = {random.bounded(2), random.bounded(1, 4)};
-        const Body bodies[] = {
-            ChangeBatch{1, someValues()},
-            Block{{id.transfer, id.number - 1}, random.bounded(200), someValues()},
-            BlockRequest{id},
-            Hello{false, {{200 + id.transfer, id.number, 0}}},
-            Readings{200, {{id.number, {Reading(), Reading()}}}},
-            Presence{{"1"}}};
-        QByteArray bytes = encode({.sender = Sender(round % 2), .body = bodies[random.bounded(6)]});
-        for (int damage = random.bounded(3); damage > 0; --damage)
-            bytes[random.bounded(int(bytes.size()))] = char(random.bounded(round % 5 ? 128 : 256));
-        if (round % 7 == 0)
-            bytes.remove(random.bounded(int(bytes.size())), random.bounded(9));
-
-        // Most get a good checksum, so that the damage reaches what lies behind it.
-        if (bytes.size() > 6 && round % 3 != 0) {
-            const int checksum = qChecksum(bytes.sliced(1, bytes.size() - 4));
-            bytes[bytes.size() - 3] = char(checksum >> 7 & 0x7F);
-            bytes[bytes.size() - 2] = char(checksum & 0x7F);
-        }
-        cable.read(int(bytes.size()), bytes.data(), true, false);
-        console.receive(bytes);
-    }
-
-    const TMemLock lock(model.api());
-    const ConsoleState &editor = dynamic_cast<ConsoleModel &>(*model.api()).state();
-    for (const ConsoleState *state : {&editor, &console.state()}) {
-        EXPECT_NE(state->keptValues(), ConsoleState().keptValues());
-        for (const Address address : addresses)
-            ASSERT_TRUE(state->form(address).contains(state->value(address)));
-    }
 }
 
 } // namespace

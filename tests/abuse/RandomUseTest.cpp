@@ -1,0 +1,291 @@
+#include "console/parameters/EffectCatalogue.h"
+#include "console/parameters/Numbers.h"
+#include "interfaces/IPrefsQuery.h"
+#include "memapi/IMemAPIxtnd.h"
+#include "memapi/TMemLock.h"
+#include "memapi/TMemProxy.h"
+#include "simulator/SimulatedConsole.h"
+#include "simulator/Simulator.h"
+#include "tests/abuse/Chance.h"
+#include "tests/abuse/RandomHands.h"
+#include "tests/abuse/Rounds.h"
+#include "tests/abuse/Soundness.h"
+#include "tests/support/host/TestHost.h"
+#include "utilities/DocumentDialogs.h"
+#include "utilities/TDocuSaveLoad.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDataStream>
+#include <QDesktopServices>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Console;
+
+namespace {
+
+constexpr int kMostWindows = 4;
+
+/// Keeps the editor away from the user's files and from the desktop's document viewer.
+class Fence : public QObject, public NS_Utilities::DocumentDialogs
+{
+    Q_OBJECT
+
+public:
+    explicit Fence(Chance &chance) : m_chance(chance)
+    {
+        QDesktopServices::setUrlHandler("file", this, "ignore");
+    }
+    ~Fence() override { QDesktopServices::unsetUrlHandler("file"); }
+
+    QString chooseFileToSave(QWidget *, const QString &, const QString &, QString *) override
+    {
+        return someFile();
+    }
+    QString chooseFileToLoad(QWidget *, const QString &, const QString &, QString *) override
+    {
+        return someFile();
+    }
+
+public slots:
+    void ignore(const QUrl &) {}
+
+private:
+    QString someFile()
+    {
+        const char *name = m_chance.among(std::array{"one", "two.cvx2", "missing/three"});
+        return m_chance.oneIn(5) ? QString() : m_folder.filePath(name);
+    }
+
+    Chance &m_chance;
+    QTemporaryDir m_folder;
+};
+
+/// The component with all its add-ons, online, between a user, a host and a console who all do
+/// whatever comes into their heads.
+class RandomUse : public testing::Test
+{
+protected:
+    struct Action
+    {
+        const char *name;
+        int weight;
+        std::function<void()> perform;
+    };
+
+    RandomUse()
+    {
+        dynamic_cast<NS_Utilities::TDocuSaveLoad &>(*api.MAPI_qself()).DSL_setDialogs(&fence);
+        simulator.visit([this](SimulatedConsole &console) {
+            cable = QObject::connect(&console, &SimulatedConsole::sent, &console,
+                                     [this](const QByteArray &bytes) { host.site().receive(bytes); });
+            host.site().setConsole([&console](const QByteArray &bytes) {
+                QMetaObject::invokeMethod(&console, [&console, bytes] { console.receive(bytes); });
+            });
+        });
+    }
+
+    ~RandomUse() override
+    {
+        simulator.visit([this](SimulatedConsole &) { QObject::disconnect(cable); });
+    }
+
+    void performOneOf(const QList<Action> &actions)
+    {
+        int total = 0;
+        for (const Action &action : actions)
+            total += action.weight;
+        int lot = chance.below(total);
+        const auto chosen = std::ranges::find_if(
+            actions, [&lot](const Action &action) { return (lot -= action.weight) < 0; });
+        if (qEnvironmentVariableIsSet("CORVEX2_ABUSE_TRACE")) {
+            QWidget *editor = nullptr;
+            host.services()->activeEditor(&editor);
+            std::fprintf(stderr, "%s [%s]\n", chosen->name,
+                         editor ? qUtf8Printable(editor->windowTitle()) : "");
+        }
+        chosen->perform();
+    }
+
+    /// Polls by single shots: a repeating timer would not fire for a question that comes up while
+    /// it deals with another.
+    void answerQuestions()
+    {
+        QTimer::singleShot(2, &fence, [this] { answerQuestions(); });
+        QPointer<QWidget> question = QApplication::activeModalWidget();
+        // A frame's menu waits for its answer in a loop of its own, as a message box does.
+        if (!question && QThread::currentThread()->loopLevel() > 1)
+            question = QApplication::activePopupWidget();
+        if (!question || question == questionInHand)
+            return;
+
+        ++questions;
+        const QScopedValueRollback inHand(questionInHand, question);
+        while (chance.oneIn(2))
+            performOneOf(interruptions);
+        if (auto *box = qobject_cast<QMessageBox *>(question)) {
+            chance.among(box->buttons())->click();
+        } else if (question) {
+            const auto key = chance.among(std::array{Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape});
+            QTest::keyClick(host.window().windowHandle(), key);
+        }
+    }
+
+    void pick(const QStringList &paths)
+    {
+        hands.letGo();
+        if (QAction *item = paths.isEmpty() ? nullptr : host.menuItem(chance.among(paths)))
+            item->trigger();
+    }
+
+    void openWindow()
+    {
+        // More windows would only make each action slower.
+        if (const QList<QWidget *> editors = host.editors(); editors.size() >= kMostWindows)
+            host.services()->closeEditor(editors.first());
+        // The submenu first, so that the longest does not crowd out the others.
+        QMap<QString, QStringList> submenus;
+        for (const QString &path : host.windowPaths())
+            submenus[path.section(u'/', 1, 1)].append(path);
+        pick(chance.among(submenus));
+    }
+
+    void closeWindow()
+    {
+        if (const QList<QWidget *> editors = host.editors(); !editors.isEmpty())
+            chance.among(editors)->parentWidget()->close();
+    }
+
+    /// Mostly changes something that is on the screen.
+    void operateConsole()
+    {
+        Address address = chance.address();
+        const auto *shown = dynamic_cast<TMemProxy *>(hands.someWidget());
+        if (shown && shown->isBound())
+            address = {shown->element, shown->index, shown->channel};
+        if (!ParameterMap::instance().parameter(address))
+            return;
+        simulator.visit([&](SimulatedConsole &console) {
+            const ValueForm form = console.state().form(address);
+            console.operate(address, chance.between(form.minimum, form.maximum));
+        });
+    }
+
+    /// Often to or from the type that has a window of its own, which then changes places with the
+    /// effect editor.
+    void changeEffectType()
+    {
+        const Address address = {kEffectElement, kEffectTypeIndex, chance.below(kEffectUnits)};
+        const int type = chance.oneIn(2) ? IMemAPIxtnd::of(&api)->MAPI_addOnEffectId("SPOOLET")
+                                         : chance.below(kEffectTypes);
+        simulator.visit([&](SimulatedConsole &console) { console.operate(address, type); });
+    }
+
+    // Both hold the lock, so that the console cannot come between the session and its values.
+    void saveSession()
+    {
+        const TMemLock lock(&api);
+        savedSession.clear();
+        QDataStream stream(&savedSession, QIODevice::WriteOnly);
+        EXPECT_EQ(api.MAPI_saveViaStream(stream), S_OK);
+        savedValues = stateOf(api).keptValues();
+    }
+
+    void loadSession()
+    {
+        const TMemLock lock(&api);
+        QDataStream stream(savedSession);
+        EXPECT_EQ(api.MAPI_loadViaStream(stream), S_OK);
+        EXPECT_TRUE(stateOf(api).keptValues() == savedValues);
+    }
+
+    void leaveAndReturn()
+    {
+        host.deactivate();
+        if (chance.oneIn(4))
+            chance.oneIn(2) ? saveSession() : loadSession();
+        host.activate();
+    }
+
+    Chance chance;
+    Fence fence{chance};
+    Simulator simulator;
+    TestHost host{{.midi = true}};
+    IMemAPI &api = *host.api();
+    RandomHands hands{host, chance};
+    QMetaObject::Connection cable;
+    QPointer<QWidget> questionInHand;
+    int questions = 0;
+    QByteArray savedSession;
+    std::vector<Assignment> savedValues;
+
+    /// What can happen at any moment, even while a question is open.
+    const QList<Action> interruptions = {
+        {"console", 50, [this] { operateConsole(); }},
+        {"effect type", 10, [this] { changeEffectType(); }},
+        {"save session", 2, [this] { saveSession(); }},
+        {"load session", 1, [this] { loadSession(); }},
+        {"close window", 2, [this] { closeWindow(); }},
+        {"leave the page", 1, [this] { leaveAndReturn(); }},
+    };
+
+    const QList<Action> actions = {
+        {"click", 110, [this] { hands.click(); }},
+        {"double click", 15, [this] { hands.doubleClick(); }},
+        {"drag", 70, [this] { hands.drag(); }},
+        {"wheel", 30, [this] { hands.turnWheel(); }},
+        {"key", 80, [this] { hands.pressKey(); }},
+        {"undo or redo", 20, [this] { pick(host.menuPaths("Edit/")); }},
+        {"open window", 8, [this] { openWindow(); }},
+        {"file command", 1, [this] { pick(host.menuPaths("File/")); }},
+        {"interruption", 66, [this] { performOneOf(interruptions); }},
+    };
+};
+
+TEST_F(RandomUse, NothingCrashesHangsWarnsOrSpoilsTheSession)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return api.isFullyOnline(); }, 30'000));
+    host.closeEditor(nullptr);
+    for (const int key : {ePrefPatchConfirmation, ePrefStealPatchConfirmation})
+        api.MAPI_prefs()->setValue(key, 1);
+    saveSession();
+    answerQuestions();
+
+    // In an event loop, so that objects are deleted when they would be in the program.
+    Rounds rounds(1500);
+    int roundsWithEdits = 0;
+    QEventLoop loop;
+    QTimer beat;
+    beat.callOnTimeout([&] {
+        if (QApplication::activeModalWidget())
+            return;
+        if (!rounds.next())
+            return loop.quit();
+        performOneOf(actions);
+        roundsWithEdits += IMemAPIxtnd::of(&api)->MAPI_undoAvailable();
+        if (rounds.every(50)) {
+            EXPECT_TRUE(isSound(stateOf(api)));
+        }
+    });
+    openWindow();
+    beat.start(0);
+    loop.exec();
+    beat.stop();
+    hands.letGo();
+
+    EXPECT_TRUE(isSound(stateOf(api)));
+    simulator.visit([](SimulatedConsole &console) { EXPECT_TRUE(isSound(console.state())); });
+    std::printf("%d questions, %d rounds with something to undo\n", questions, roundsWithEdits);
+}
+
+} // namespace
+
+#include "RandomUseTest.moc"
