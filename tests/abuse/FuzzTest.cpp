@@ -190,8 +190,8 @@ TEST_F(Fuzz, Layout)
     // A window's own data may be any of these.
     QDataStream nested(&samples.emplace_back(), QIODevice::WriteOnly);
     nested << QVariant("key") << QVariant(QRect())
-        << QVariant(QVariantMap{{"a", QVariantList{1.0, QStringList{"b"}, QByteArray("c")}}})
-        << QVariant(0U);
+           << QVariant(QVariantMap{{"a", QVariantList{1.0, QStringList{"b"}, QByteArray("c")}}})
+           << QVariant(0U);
 
     for (Rounds rounds(30'000); rounds.next();) {
         const QByteArray sample = chance.among(samples);

@@ -18,9 +18,8 @@ QWidget *RandomHands::someWidget()
     if (!root || m_chance.oneIn(12))
         root = &m_host.window();
     QList<QWidget *> widgets = root->findChildren<QWidget *>() << root;
-    widgets.removeIf([](const QWidget *widget) {
-        return !widget->isVisible() || widget->size().isEmpty();
-    });
+    widgets.removeIf(
+        [](const QWidget *widget) { return !widget->isVisible() || widget->size().isEmpty(); });
     if (widgets.isEmpty())
         return &m_host.window();
 
@@ -68,10 +67,10 @@ void RandomHands::turnWheel()
 void RandomHands::pressKey()
 {
     constexpr Qt::Key kKeys[] = {
-        Qt::Key_Left,    Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,   Qt::Key_PageUp,
-        Qt::Key_PageDown, Qt::Key_Home,     Qt::Key_End,    Qt::Key_Tab,    Qt::Key_Backtab,
-        Qt::Key_Return,  Qt::Key_Enter,     Qt::Key_Escape, Qt::Key_Space,  Qt::Key_Backspace,
-        Qt::Key_Delete,  Qt::Key_Menu,      Qt::Key_Alt,    Qt::Key_Shift,  Qt::Key_F2};
+        Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_PageUp,
+        Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,    Qt::Key_Tab,   Qt::Key_Backtab,
+        Qt::Key_Return,   Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Backspace,
+        Qt::Key_Delete,   Qt::Key_Menu,  Qt::Key_Alt,    Qt::Key_Shift, Qt::Key_F2};
 
     const bool isCommand = m_chance.oneIn(2);
     const QChar letter = m_chance.among(QStringView(u"0123456789.-+ekacvxzywsno&%<\u00E9\u97F3"));

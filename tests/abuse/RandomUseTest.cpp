@@ -85,8 +85,9 @@ protected:
     {
         dynamic_cast<NS_Utilities::TDocuSaveLoad &>(*api.MAPI_qself()).DSL_setDialogs(&fence);
         simulator.visit([this](SimulatedConsole &console) {
-            cable = QObject::connect(&console, &SimulatedConsole::sent, &console,
-                                     [this](const QByteArray &bytes) { host.site().receive(bytes); });
+            cable =
+                QObject::connect(&console, &SimulatedConsole::sent, &console,
+                                 [this](const QByteArray &bytes) { host.site().receive(bytes); });
             host.site().setConsole([&console](const QByteArray &bytes) {
                 QMetaObject::invokeMethod(&console, [&console, bytes] { console.receive(bytes); });
             });
@@ -115,6 +116,17 @@ protected:
         chosen->perform();
     }
 
+    bool consoleCanBeHeard()
+    {
+        bool free = false;
+        simulator.visit([&](SimulatedConsole &) {
+            free = api.MAPI_tryLock() == S_OK;
+            if (free)
+                api.MAPI_lock(false);
+        });
+        return free;
+    }
+
     /// Polls by single shots: a repeating timer would not fire for a question that comes up while
     /// it deals with another.
     void answerQuestions()
@@ -129,6 +141,7 @@ protected:
 
         ++questions;
         const QScopedValueRollback inHand(questionInHand, question);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return consoleCanBeHeard(); }, 30'000));
         while (chance.oneIn(2))
             performOneOf(interruptions);
         if (auto *box = qobject_cast<QMessageBox *>(question)) {

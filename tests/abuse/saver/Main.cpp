@@ -42,7 +42,8 @@ int main(int argc, char **argv)
     document.DSL_documentRenamed(file);
     const auto persist = host.query<IPersistStream>(IID_IPersistStream);
 
-    for (int value = 1; api.writeValue(host.address("kInputFader/kFader"), value) == S_OK; ++value) {
+    for (int value = 1; api.writeValue(host.address("kInputFader/kFader"), value) == S_OK;
+         ++value) {
         QString error;
         if (arguments.value(2) == "menu" ? document.DSL_save(nullptr) != S_OK
                                          : !SessionStream::save(*persist, file, &error))
