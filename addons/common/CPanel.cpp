@@ -34,5 +34,13 @@ void CPanel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     for (const QRect &free : event->region() - m_picture.rect())
         painter.fillRect(free, m_edgeColor);
-    painter.drawPixmap(0, 0, m_picture);
+    if (devicePixelRatio() != 1)
+        return painter.drawPixmap(0, 0, m_picture);
+
+    // Through a rectangle Qt copies the picture. Through a region, which is what opaque controls
+    // leave of the panel, it hands the rows to other threads and waits for them again and again.
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(0, 0, m_picture);
+    }
 }
