@@ -9,6 +9,7 @@
 #include "memapi/TMemLock.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QMetaMethod>
 #include <QTimer>
 #include <QWidget>

@@ -5,6 +5,7 @@
 #include "memapi/IMemAPI.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QVariant>
 
 #include <chrono>

@@ -64,7 +64,7 @@ int main(int argc, char **argv)
         QCoreApplication::sendPostedEvents();
     });
 
-    Gallery::Window window(*model.get());
+    Gallery::Window window(*model);
     if (parser.isSet(page) && !window.showPage(parser.value(page)))
         parser.showHelp(EXIT_FAILURE);
     window.show();

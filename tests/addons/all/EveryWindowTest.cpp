@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStackedWidget>
 
 #include <gmock/gmock.h>

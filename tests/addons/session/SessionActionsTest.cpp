@@ -160,10 +160,10 @@ TEST_F(SessionActions, ACommandThatHasNotStartedEndsWithTheAddOn)
 {
     const ComPtr<IMemAPI> model(&api());
     host->menuItem("File/Save Session...")->trigger();
-    EXPECT_TRUE(isLocked(*model.get()));
+    EXPECT_TRUE(isLocked(*model));
 
     host->releaseComponent();
-    EXPECT_FALSE(isLocked(*model.get()));
+    EXPECT_FALSE(isLocked(*model));
 }
 
 TEST_F(SessionActions, UndoAndRedoAreOfferedExactlyWhenPossible)

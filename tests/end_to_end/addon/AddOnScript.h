@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 /// One view of a scripted add-on. Its window is named after the add-on and the index, as in
 /// "first 2", and keeps its private data in the property "data".
 struct ScriptedView

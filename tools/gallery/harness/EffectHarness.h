@@ -29,7 +29,7 @@ public:
     /// Throws std::runtime_error when the add-on cannot be loaded.
     EffectHarness(const TamrelEffect &effect, IMemAPI &model, QObject *parent = nullptr);
 
-    IGenericEditorPluginInterface &plugin() const { return *m_plugin.get(); }
+    IGenericEditorPluginInterface &plugin() const { return *m_plugin; }
 
     // Units count from 1.
 
