@@ -4,6 +4,7 @@
 #include "utilities/HPainter.h"
 #include "utilities/Utilities.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
