@@ -12,9 +12,13 @@ constexpr EMidiDirection kDirections[] = {eMidiInput, eMidiOutput};
 
 using Accessor = std::unique_ptr<IMIDIPortAccessor, TPortAccessorReleaser>;
 
+/// New ports' identities are stored at once, to last even if the program does not end in order.
 Accessor systemPorts()
 {
-    return Accessor(MIDIPortAccessor(settingsDomain(), kEditorSettingsProduct));
+    auto *ports = new WinIMIDIPortAccessor(settingsDomain(), kEditorSettingsProduct);
+    ports->init();
+    ports->store();
+    return Accessor(ports);
 }
 
 bool listSamePorts(IMIDIPortAccessor &a, IMIDIPortAccessor &b)
@@ -61,18 +65,12 @@ void MidiPorts::scanAndReport(bool reopenAnyway)
 /// True when ports have come or gone.
 bool MidiPorts::scan()
 {
-    {
-        // Releasing this accessor stores the identities of new ports, so that they last even if
-        // the program does not end in order.
-        const Accessor present = systemPorts();
-        const QMutexLocker locker(&m_mutex);
-        if (m_accessor && listSamePorts(*m_accessor, *present))
-            return false;
-    }
-
-    // A transport is tied to one numbering of the ports.
     Accessor accessor = systemPorts();
     const QMutexLocker locker(&m_mutex);
+    if (m_accessor && listSamePorts(*m_accessor, *accessor))
+        return false;
+
+    // A transport is tied to one numbering of the ports.
     m_transport = ComPtr<TMIDITransport>::adopt(&MIDITransportInstance(accessor.get()));
     m_transport->registerMIDIobserver(this);
     m_accessor = std::move(accessor);

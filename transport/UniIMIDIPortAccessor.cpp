@@ -86,10 +86,15 @@ void UniIMIDIPortAccessor::init()
     }
 }
 
-void UniIMIDIPortAccessor::Release()
+void UniIMIDIPortAccessor::store() const
 {
     for (const EMidiDirection direction : kDirections)
         KnownPorts(m_domain, m_product, direction).remember(m_maps[direction]);
+}
+
+void UniIMIDIPortAccessor::Release()
+{
+    store();
     delete this;
 }
 

@@ -14,6 +14,8 @@ public:
 
     /// Lists the ports that are there now.
     void init();
+    /// Stores the identities of the ports that are new.
+    void store() const;
 
     /// Stores the ports that are new, and deletes the accessor.
     void Release() override;
