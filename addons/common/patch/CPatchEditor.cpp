@@ -106,13 +106,14 @@ QLayout *CPatchEditor::createRowHeader(PatchRowHeader &builder)
     const Picture &background = builder.rows().background;
     auto *clip = new QWidget(this);
     clip->setFixedWidth(background.size.width());
+    // For the header to inherit: given later, it would have to be handed down to every row.
+    QPalette palette = clip->palette();
+    palette.setBrush(QPalette::Window, ImageSource::pixmap(background.name));
+    clip->setPalette(palette);
 
     QWidget *header = builder.createGroup(clip);
     header->setObjectName("rowHeader");
     header->setFixedSize(background.size);
-    QPalette palette = header->palette();
-    palette.setBrush(QPalette::Window, ImageSource::pixmap(background.name));
-    header->setPalette(palette);
     header->setAutoFillBackground(true);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, header,
             [header, top = header->y()](int y) { header->move(0, top - y); });
