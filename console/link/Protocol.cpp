@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <string>
 
 namespace Console::Protocol {
 
@@ -46,7 +47,8 @@ public:
             visit(item);
     }
 
-    QByteArray bytes;
+    /// Not a QByteArray, which is slow to grow a byte at a time.
+    std::string bytes;
 };
 
 class Reader
@@ -182,12 +184,12 @@ std::optional<Body> emptyBody(std::size_t type)
 
 QByteArray encode(const Message &message)
 {
-    Writer writer = {kIdentity.toByteArray()};
+    Writer writer = {{kIdentity.begin(), kIdentity.end()}};
     writer.number(message.device | (message.sender == Sender::Console ? kFromConsole : 0), 1);
     writer.number(message.body.index() + 1, 1);
     std::visit([&](auto body) { layOut(writer, body); }, message.body);
     writer.number(checksumOf(writer.bytes), kChecksumBytes);
-    return kStart + writer.bytes + kEnd;
+    return QByteArray::fromStdString(kStart + std::move(writer.bytes) + kEnd);
 }
 
 std::optional<Message> decode(QByteArrayView bytes)
