@@ -69,7 +69,9 @@ QByteArrayList CListWidgeDrag::splitRecords(QByteArrayView data)
 QList<int> CListWidgeDrag::positions(const QByteArray &header)
 {
     QList<int> found(header.size() / kNumberSize);
-    qFromLittleEndian<qint32>(header.constData(), found.size(), found.data());
+    // An empty list has no storage to copy into.
+    if (!found.isEmpty())
+        qFromLittleEndian<qint32>(header.constData(), found.size(), found.data());
     return found;
 }
 
