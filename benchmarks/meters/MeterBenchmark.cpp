@@ -116,6 +116,33 @@ double playMs()
     });
 }
 
+double median(std::vector<double> times)
+{
+    const auto middle = times.begin() + std::ssize(times) / 2;
+    std::ranges::nth_element(times, middle);
+    return *middle;
+}
+
+struct Timings
+{
+    double meters = 0;
+    double bare = 0;
+};
+
+/// The median of a few rounds of each, played in turn, so that a change in the machine's load
+/// weighs on both alike.
+Timings playInTurnMs()
+{
+    constexpr int kRounds = 5;
+    std::vector<double> meters;
+    std::vector<double> bare;
+    for (int round = 0; round < kRounds; ++round) {
+        meters.push_back(playMs<RealMeter>());
+        bare.push_back(playMs<BareMeter>());
+    }
+    return {.meters = median(meters), .bare = median(bare)};
+}
+
 double bareProgramMs()
 {
     Bridge<BareMeter> bridge;
@@ -172,9 +199,10 @@ private:
 
 FIGURE(barMeters)
 {
+    const Timings played = playInTurnMs();
     report({.what = "64 meters, 600 frames, against bare widgets that draw two pixmaps",
-            .measured = playMs<RealMeter>(),
-            .floor = playMs<BareMeter>(),
+            .measured = played.meters,
+            .floor = played.bare,
             .factor = 1.5});
 
     const Images images;
