@@ -9,7 +9,9 @@
 #include "tests/support/host/ObserverCount.h"
 #include "tests/support/host/TestHost.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -98,12 +100,19 @@ TEST_F(EveryWindow, OpensWholeAndBoundAndWritesNothing)
         QWidget *window = host.pick(path);
         ASSERT_TRUE(window && window->isVisible());
 
-        EXPECT_EQ(api.MAPI_writeTag(), tag + 1);
         EXPECT_EQ(host.workspace()->subWindowList().size(), 1);
         EXPECT_FALSE(window->windowTitle().isEmpty());
         EXPECT_THAT(unresolvedAddresses(*window), testing::IsEmpty());
         EXPECT_THAT(emptyPages(*window), testing::IsEmpty());
         savePicture(*window, path);
+
+        // Translating the texts must leave every binding as it was.
+        const int observers = observerCount(api);
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &languageChange);
+        EXPECT_THAT(unresolvedAddresses(*window), testing::IsEmpty());
+        EXPECT_EQ(observerCount(api), observers);
+        EXPECT_EQ(api.MAPI_writeTag(), tag + 1);
 
         EXPECT_EQ(host.pick(path), window);
     });
