@@ -136,6 +136,24 @@ TEST_F(EveryWindow, ComesBackFromALayout)
     });
 }
 
+TEST_F(EveryWindow, IgnoresDamagedPrivateData)
+{
+    const QVariant damaged[] = {QVariant(), QVariant(-1), QVariant(1 << 20), QVariant("junk"),
+                                QVariant(QVariantList{1, 2})};
+    forEachItem([&](const QString &path) {
+        QWidget *window = host.pick(path);
+        ASSERT_TRUE(window);
+        const QString before = appearance(*window);
+        for (const QVariant &state : damaged) {
+            SCOPED_TRACE(qUtf8Printable(state.toString()));
+            dynamic_cast<IEditorExtensions &>(*window).restorePrivateData(&state);
+            TestHost::settle();
+            EXPECT_EQ(appearance(*window), before);
+        }
+        EXPECT_THAT(emptyPages(*window), testing::IsEmpty());
+    });
+}
+
 TEST_F(EveryWindow, LeavesNoObserverBehind)
 {
     const int observers = observerCount(api);
