@@ -102,6 +102,12 @@ TEST_F(FaderMode, ALabelFollowsOnlyThePresentChannel)
     popup(0)->setRawSelection(107);
     host.settle();
     EXPECT_EQ(label(0)->text(), "CUE");
+
+    // Nor does a later rename of the channels that it showed.
+    set("00kNameInputChannel/kNameShort", 0x534E4152);
+    set("01kNameInputChannel/kNameShort", 0x534E4152);
+    host.settle();
+    EXPECT_EQ(label(0)->text(), "CUE");
 }
 
 TEST_F(FaderMode, ThePairModeRebuildsTheListsWithoutTheFarMonitorsAndCues)
