@@ -164,8 +164,12 @@ TEST_F(Link, ChangesGoOnWhenEveryReceiptIsLate)
     cable.setFilter([&](const Message &message) {
         if (!is<ChangeReceipt>(message, Sender::Console))
             return true;
-        QTimer::singleShot(300, model->MAPI_qself(), [api = model.api(), bytes = encode(message)] {
-            api->MAPI_receiveMIDI(bytes.data(), int(bytes.size()), true, false);
+        // The filter runs on the link's thread; the timer is started where the model lives.
+        QObject *const home = model->MAPI_qself();
+        QMetaObject::invokeMethod(home, [home, api = model.api(), bytes = encode(message)] {
+            QTimer::singleShot(300, home, [api, bytes] {
+                api->MAPI_receiveMIDI(bytes.data(), int(bytes.size()), true, false);
+            });
         });
         return false;
     });
