@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -28,6 +29,7 @@ constexpr auto kGapBetweenMessages = 50us;
 constexpr std::size_t kQueueLimit = 1 << 20;
 constexpr auto kPresenceCheckInterval = 100ms;
 constexpr auto kTimeToFinishSending = 500ms;
+constexpr auto kTimeToClose = 500ms;
 
 /// What to open.
 struct Target
@@ -97,29 +99,63 @@ private:
     std::optional<Rt> m_rt;
 };
 
+/// Closes without waiting more than a moment for RtMidi, which waits for ever for a JACK server
+/// that has frozen. Nothing is handed on once closing has begun.
 class SystemInput : public MidiConnection
 {
 public:
     SystemInput(const Target &target, MidiListener listener)
-        : m_listener(std::move(listener)), m_client(target)
-    {}
+    {
+        m_shared->listener = std::move(listener);
+        m_shared->client.emplace(target);
+    }
+
+    ~SystemInput() override
+    {
+        {
+            // Waits for a message that is being handed on.
+            const std::scoped_lock lock(m_shared->mutex);
+            m_shared->listener = nullptr;
+        }
+        std::promise<void> closed;
+        std::future<void> hasClosed = closed.get_future();
+        std::thread closer([shared = m_shared, closed = std::move(closed)]() mutable {
+            shared->client.reset();
+            closed.set_value();
+        });
+        if (hasClosed.wait_for(kTimeToClose) == std::future_status::ready)
+            closer.join();
+        else
+            closer.detach();
+    }
 
     bool open()
     {
-        if (!m_client.isUsable())
+        Client<RtMidiIn> &client = *m_shared->client;
+        if (!client.isUsable())
             return false;
-        m_client->ignoreTypes(false, false, false);
-        m_client->setCallback(
-            [](double, std::vector<unsigned char> *message, void *input) {
-                static_cast<SystemInput *>(input)->m_listener(*message);
+        client->ignoreTypes(false, false, false);
+        client->setCallback(
+            [](double, std::vector<unsigned char> *message, void *shared) {
+                Shared &input = *static_cast<Shared *>(shared);
+                const std::scoped_lock lock(input.mutex);
+                if (input.listener)
+                    input.listener(*message);
             },
-            this);
-        return m_client.open("in");
+            m_shared.get());
+        return client.open("in");
     }
 
 private:
-    const MidiListener m_listener;
-    Client<RtMidiIn> m_client;
+    /// RtMidi's thread may outlive the connection.
+    struct Shared
+    {
+        std::mutex mutex;
+        MidiListener listener;
+        std::optional<Client<RtMidiIn>> client;
+    };
+
+    const std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
 };
 
 /// Sends from a thread of its own, because RtMidi may take any time over a message: for ever, if

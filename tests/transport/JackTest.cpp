@@ -104,10 +104,11 @@ TEST_F(Jack, CarriesMessagesAndReportsPortsThatGo)
     const Connection link;
     ASSERT_NO_FATAL_FAILURE(openEcho(link));
 
-    // A frozen server leaves the sending thread stuck in RtMidi. Nothing else may wait for it.
+    // A frozen server leaves RtMidi stuck in sending and in closing. Nothing else may wait for it.
     kill(pid_t(server.processId()), SIGSTOP);
     EXPECT_TRUE(sendingFailsAtOnce(link));
     EXPECT_EQ(link.transport->closeOutput(), 0);
+    EXPECT_EQ(link.transport->closeInput(), 0);
     kill(pid_t(server.processId()), SIGCONT);
 
     ASSERT_NO_FATAL_FAILURE(openEcho(link));
