@@ -340,8 +340,9 @@ TEST_F(Document, ChecksKindAndMajorVersion)
 TEST_F(Document, WorksThroughTheRealDialogs)
 {
 #if defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The file dialog reads the folder on a thread of Qt's own, which locks and posts "
-                    "where the sanitizer cannot see";
+    GTEST_SKIP()
+        << "The file dialog reads the folder on a thread of Qt's own, which locks and posts "
+           "where the sanitizer cannot see";
 #endif
     document.DSL_setDialogs(nullptr);
     MessageAnswers user;
