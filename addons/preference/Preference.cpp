@@ -111,9 +111,11 @@ void Preference::languageChange()
 void Preference::bindTo(IMemAPI &api)
 {
     api.MAPI_signalSlot(SIGNAL(onlineChanged(bool)), this, SLOT(slotOnlineChanged(bool)), true);
-    api.MAPI_signalSlot(SIGNAL(softVersionChanged()), this, SLOT(slotSoftVersionChanged()), true);
     CSimpleNotifier::Create(api, this, QString("00kBackupBattery/kBattery"),
                             CSimpleNotifier::kBindLater, &Preference::slotUpdateBattery);
+    api.MAPI_signalSlot(SIGNAL(softVersionChanged()), this, SLOT(slotSoftVersionChanged()), true);
+    CSimpleNotifier::Create(api, this, QString("00kConsoleInfo/kSystemVersion1"),
+                            CSimpleNotifier::kBindLater, &Preference::slotSystemVersionChanged);
     updateVersionLabels();
     m_batteryDisplay->setVisible(api.isFullyOnline());
     CForm::bindTo(api);

@@ -19,6 +19,8 @@ public:
 
 public slots:
     void slotUpdateBattery(int reading);
+    /// The console's system version is watched, but its texts come with softVersionChanged().
+    void slotSystemVersionChanged(int /*version*/) {}
     void slotSoftVersionChanged() { updateVersionLabels(); }
     void slotOnlineChanged(bool online);
 
