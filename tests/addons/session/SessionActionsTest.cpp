@@ -120,6 +120,11 @@ TEST_F(SessionActions, CancelChangesNothing)
         user.press(QMessageBox::Cancel);
         run(item);
     }
+    // Not saving first is no leave to drop the session before a file has been picked.
+    user.press(QMessageBox::No);
+    run("Open Session...");
+    run("Save Session As...");
+    EXPECT_EQ(chooser.timesAsked, 3);
     EXPECT_EQ(fader(), 400);
     EXPECT_TRUE(document().DSL_documentDirty());
 

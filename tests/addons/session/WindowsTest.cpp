@@ -57,6 +57,15 @@ TEST(PreferenceWindow, ShowsTheBatteryOnlyWhileOnline)
     host.settle();
     EXPECT_FALSE(battery->isVisible());
     EXPECT_EQ(version->text(), "----");
+
+    // The versions are read again once the console has said them.
+    version->setText("stale");
+    host.api()->MAPI_setOnline(3);
+    host.settle();
+    QString console;
+    IMemAPIxtnd::of(host.api())->MAPI_versionString(0, &console);
+    EXPECT_TRUE(battery->isVisible());
+    EXPECT_EQ(version->text(), console.trimmed());
 }
 
 TEST(TimeCodeWindow, IsAsLargeAsItsDigitsAndStaysOnTop)
@@ -68,6 +77,13 @@ TEST(TimeCodeWindow, IsAsLargeAsItsDigitsAndStaysOnTop)
     EXPECT_EQ(window->size(), display->sizeHint());
     EXPECT_GE(display->width(), display->fontMetrics().horizontalAdvance("00:00:00.00."));
 
+    QWidget *frame = window->parentWidget();
+    frame->resize(frame->size() + QSize(80, 40));
+    host.settle();
+    EXPECT_EQ(window->size(), display->sizeHint());
+
     host.pick(kPreference);
     EXPECT_EQ(host.editors().last(), window);
+    EXPECT_EQ(host.pick("Windows/Timecode Counter"), window);
+    EXPECT_EQ(host.editors().size(), 2);
 }

@@ -37,14 +37,16 @@ TEST(Restart, TheProgramFindsEveryValueAndWindowAgain)
         "pick GEQ Library", "see page_Geq", "move 30,20",
         "pick Fade Time", "click dca_Fade3", "nudge input_Offset48", "move 60,40",
         "pick Timecode Counter", "move 300,10",
+        "pick Preference", "click patchConfBtn", "move 500,60",
         "pick Save Session As...", chooseFile, "title show.cvx2", "report",
     });
     ASSERT_THAT(saved, testing::IsSupersetOf({"Library at 30,20", "Scene at 60,40",
-                                              "dca_Fade3 = 1", "input_Offset48 = 1"}));
+                                              "Preference at 500,60", "dca_Fade3 = 1",
+                                              "input_Offset48 = 1", "patchConfBtn = 1"}));
 
     const QStringList opened = run({
         "pick Open Session...", chooseFile, "title show.cvx2",
-        "see page_Geq", "see page_FadeTime", "see timedisplay", "report",
+        "see page_Geq", "see page_FadeTime", "see timedisplay", "see patchConfBtn", "report",
     });
     // clang-format on
     EXPECT_THAT(opened, testing::UnorderedElementsAreArray(saved));
