@@ -12,6 +12,8 @@ namespace {
 /// No library editor comes with the program, so the console model alone never has an unsaved
 /// library. This one reports those that a test names.
 QList<int> unsavedLibraries;
+/// The window tags that the component has registered.
+QStringList windowTags;
 
 class LibraryModel : public Console::ConsoleModel
 {
@@ -19,6 +21,12 @@ public:
     bool MAPI_documentModified(int kind, HRESULT *err) override
     {
         return unsavedLibraries.contains(kind) || ConsoleModel::MAPI_documentModified(kind, err);
+    }
+
+    HRESULT MAPI_registerWindowControl(const char *tag, const QUuid &editor, int param) override
+    {
+        windowTags.append(QString::fromLatin1(tag));
+        return ConsoleModel::MAPI_registerWindowControl(tag, editor, param);
     }
 };
 
@@ -48,4 +56,12 @@ TEST(LibraryWindow, ClosingNamesTheUnsavedLibrariesInTabOrderAndStillCloses)
     EXPECT_EQ(user.seen().first().caption, "CORVEX2");
     EXPECT_EQ(user.lastText(), "Library is not saved yet !\n\n(Input Channel/Gate)");
     EXPECT_FALSE(window);
+}
+
+TEST(WindowTags, AreRegisteredForEachLibraryItemAndTheTimeCode)
+{
+    windowTags.clear();
+    const TestHost host;
+    EXPECT_EQ(windowTags.count("LIBRARY_"), 11);
+    EXPECT_EQ(windowTags.count("TCCOUNT_"), 1);
 }

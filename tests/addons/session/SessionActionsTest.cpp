@@ -128,9 +128,13 @@ TEST_F(SessionActions, CancelChangesNothing)
     EXPECT_EQ(fader(), 400);
     EXPECT_TRUE(document().DSL_documentDirty());
 
+    // A new session has nothing to undo, which the menu must show without being opened again.
+    const QAction *undo = host->menuItem("Edit/Undo");
+    EXPECT_TRUE(undo->isEnabled());
     user.press(QMessageBox::No);
     run("New Session");
     EXPECT_NE(fader(), 400);
+    EXPECT_FALSE(undo->isEnabled());
 }
 
 TEST_F(SessionActions, AFailedOpenSaysWhyAndKeepsTheSession)
