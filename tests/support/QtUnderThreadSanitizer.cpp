@@ -21,6 +21,8 @@
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
 
+extern "C" void AnnotateIgnoreReadsBegin(const char *file, int line);
+extern "C" void AnnotateIgnoreReadsEnd(const char *file, int line);
 extern "C" void AnnotateIgnoreWritesBegin(const char *file, int line);
 extern "C" void AnnotateIgnoreWritesEnd(const char *file, int line);
 
@@ -37,6 +39,21 @@ struct UnseenPosting
 {
     UnseenPosting() { AnnotateIgnoreWritesBegin(__FILE__, __LINE__); }
     ~UnseenPosting() { AnnotateIgnoreWritesEnd(__FILE__, __LINE__); }
+};
+
+/// Hides what Qt does to a thread's queue of posted events, which it guards with a lock of its own.
+struct UnseenQueue
+{
+    UnseenQueue()
+    {
+        AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
+        AnnotateIgnoreWritesBegin(__FILE__, __LINE__);
+    }
+    ~UnseenQueue()
+    {
+        AnnotateIgnoreWritesEnd(__FILE__, __LINE__);
+        AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+    }
 };
 
 template<typename Function>
@@ -157,6 +174,7 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
     static const auto post =
         inQt<void(QObject *, QEvent *, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
     __tsan_release(event);
+    const UnseenQueue queue;
     post(receiver, event, priority);
 }
 
