@@ -20,6 +20,7 @@ public:
 
     HRESULT Read(void *data, ULONG size, ULONG *bytesRead) override
     {
+        ++reads;
         const char *source = m_content.constData() + m_position;
         *bytesRead = take(size);
         std::memcpy(data, source, *bytesRead);
@@ -31,6 +32,8 @@ public:
         *bytesWritten = take(size);
         return S_OK;
     }
+
+    int reads = 0;
 
 private:
     ULONG take(ULONG size)
@@ -66,6 +69,12 @@ protected:
         buffer->setData(bytes);
         buffer->open(QIODevice::ReadOnly);
         return createDeviceStream(std::move(buffer));
+    }
+
+    static ULONG references(IUnknown &object)
+    {
+        object.AddRef();
+        return object.Release();
     }
 };
 
@@ -135,6 +144,23 @@ TEST_F(Session, AnEarlyLoadOffTheGuiThreadWaitsForInitialise)
     offThread([this] { host->initialise(); });
     TestHost::settle();
     EXPECT_EQ(value(), 6);
+}
+
+TEST_F(Session, AKeptStreamIsLetGoUnreadWhenReplacedOrWhenTheComponentGoes)
+{
+    start({}, {}, {.stage = TestHostOptions::Created});
+    const auto replaced = makeCom<BoastfulStream>(QByteArray(), 0);
+    const auto kept = makeCom<BoastfulStream>(QByteArray(), 0);
+
+    EXPECT_EQ(offThread([&] { return persist()->Load(replaced.get()); }), S_OK);
+    EXPECT_EQ(offThread([&] { return persist()->Load(kept.get()); }), S_OK);
+    TestHost::settle();
+    EXPECT_EQ(references(*replaced), 1U);
+    EXPECT_EQ(references(*kept), 2U);
+
+    host->releaseComponent();
+    EXPECT_EQ(references(*kept), 1U);
+    EXPECT_EQ(replaced->reads + kept->reads, 0);
 }
 
 } // namespace
