@@ -53,6 +53,8 @@ public:
     QStringList takeCalls(const QString &word = {});
 
     std::vector<ScriptedView> views[2];
+    /// The add-on's factory hands out nothing, as a faulty add-on's does.
+    std::atomic<bool> refusesToLoad[2] = {};
     std::atomic<IGenericEditorPluginInterface *> plugins[2] = {};
     std::atomic<int> liveDescriptors = 0;
     std::atomic<int> liveWindows = 0;

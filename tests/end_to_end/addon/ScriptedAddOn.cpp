@@ -201,5 +201,9 @@ public:
 
 extern "C" Q_DECL_EXPORT IGenericEditorPluginInterface *corvex2_factory()
 {
+    if (script().refusesToLoad[kSlot]) {
+        record("refuse");
+        return nullptr;
+    }
     return new ScriptedAddOn;
 }

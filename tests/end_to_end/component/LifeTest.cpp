@@ -29,6 +29,17 @@ TEST_F(Life, FindsTheAddOnsAndConnectsThemOnce)
     EXPECT_EQ(script.loadedLibraries, 2);
 }
 
+TEST_F(Life, AnAddOnThatRefusesIsUnloadedAndTheOthersRun)
+{
+    script.refusesToLoad[AddOnScript::kFirst] = true;
+    start({{.path = "&Windows[/]One"}}, {{.path = "&Windows[/]Two"}});
+    EXPECT_EQ(startCalls, QStringList({"first refuse", "second connect", "second notify 0",
+                                       "second notify 2"}));
+    EXPECT_EQ(script.loadedLibraries, 1);
+    EXPECT_EQ(host->menuItem("Windows/One"), nullptr);
+    EXPECT_NE(host->menuItem("Windows/Two"), nullptr);
+}
+
 TEST_F(Life, ItsPartsAreOneObject)
 {
     start({}, {}, {.stage = TestHostOptions::Created});
