@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTest>
 
 #include <functional>
@@ -130,6 +131,52 @@ TEST_F(MeterWindows, AReadingLightsItsOwnMeterAndNoOther)
     }
 }
 
+TEST_F(MeterWindows, TheTabWindowCarriesEveryPictureAndTheWindowsTheSameOfTheirOwn)
+{
+    const struct
+    {
+        const char *name;
+        QSize size;
+        const char *alsoIn = nullptr;
+        const char *andIn = nullptr;
+    } pictures[] = {
+        {"corvex_metr_bak_input.png", {702, 570}, "inputMeter"},
+        {"corvex_metr_bak_output.png", {702, 570}, "outputMeter"},
+        {"corvex_metr_bak_ingr.png", {702, 570}, "inputGRMeter"},
+        {"corvex_metr_bak_outgr.png", {702, 570}, "outputGRMeter"},
+        {"corvex_metr_bak_inpop.png", {71, 9}, "inputMeter", "outputMeter"},
+        {"corvex_metr_nsw_peakhold.png", {51, 33}, "inputMeter", "outputMeter"},
+        {"corvex_metr_nsw_comp.png", {51, 33}, "inputGRMeter"},
+        {"corvex_metr_nsw_gate.png", {51, 33}, "inputGRMeter"},
+        {"corvex_metr_txt_comp_gate_gr.png", {94, 20}, "inputGRMeter"},
+        {"corvex_metr_lmt_levelmeter.png", {11, 121}},
+        {"corvex_metr_bak_meter.png", {11, 121}},
+        {"corvex_metr_lmt_sigmameter.png", {11, 3}},
+        {"corvex_metr_bak_sigma.png", {11, 3}},
+        {"corvex_metr_lmt_gr.png", {11, 111}},
+        {"corvex_metr_lmt_comp_gr.png", {11, 111}},
+        {"corvex_metr_bak_pairheart.png", {8, 14}},
+        {"corvex_metr_bak_ch_pair1.png", {612, 14}},
+        {"corvex_metr_bak_ch_pair2.png", {612, 14}},
+        {"corvex_metr_bak_ch_no_pair_1.png", {612, 7}},
+        {"corvex_metr_bak_ch_no_pair_2.png", {612, 7}},
+    };
+    const auto inCollection = [](const QString &addOn, const char *name) {
+        return QImage(QString(":/images/corvex2_%1_addon/%2").arg(addOn, name));
+    };
+    for (const auto &picture : pictures) {
+        const QImage own = inCollection("meter", picture.name);
+        EXPECT_EQ(own.size(), picture.size) << picture.name;
+        EXPECT_FALSE(own.hasAlphaChannel()) << picture.name;
+        for (const char *addOn : {picture.alsoIn, picture.andIn}) {
+            if (addOn) {
+                EXPECT_EQ(inCollection(addOn, picture.name), own) << picture.name << " " << addOn;
+            }
+        }
+    }
+    EXPECT_EQ(QDir(":/images/corvex2_meter_addon").entryList().size(), std::size(pictures));
+}
+
 TEST_F(MeterWindows, TheScaleStandsWhereTheBarEnds)
 {
     const auto hasTick = [this](const GUID &page, int y) {
@@ -138,6 +185,41 @@ TEST_F(MeterWindows, TheScaleStandsWhereTheBarEnds)
     for (const int rows : {67, 85, 118})
         EXPECT_TRUE(hasTick(EditorId::kInputMeter, 77 + 121 - rows)) << rows;
     EXPECT_TRUE(hasTick(EditorId::kOutputGRMeter, 81 + 33 - 1));
+}
+
+TEST_F(MeterWindows, EveryScaleMarkStandsWhereTheBarOfItsLevelEnds)
+{
+    const QList<double> levels = {0, -6, -12, -18, -24, -30, -40, -60};
+    const QList<double> reductions = {-3, -6, -9, -12, -18, -24, -30};
+    const struct
+    {
+        GUID page;
+        const char *stream;
+        const char *meter;
+        const QList<double> &marks;
+    } cases[] = {
+        {EditorId::kInputMeter, "kMeterInputRaw/kMeterInPreAtt", "input_meter1", levels},
+        {EditorId::kOutputMeter, "kMeterMixRaw/kMeterOutPreEQ", "output_meter1", levels},
+        {EditorId::kInputGRMeter, "kMeterInputRaw/kMeterInGateGR", "ingr_meter1", reductions},
+        {EditorId::kOutputGRMeter, "kMeterMixRaw/kMeterOutCompGR", "outgr_meter1", reductions},
+    };
+    set(kInputPoint, 0);
+    set(kOutputPoint, 0);
+    for (const auto &test : cases) {
+        QWidget *page = host.openEditor(test.page);
+        auto *meter = page->findChild<CMeter *>(test.meter);
+        ASSERT_TRUE(meter) << test.meter;
+        // The scale stands just left of the first column of meters.
+        const QPoint top = meter->mapTo(page, QPoint(-7, 0));
+        for (const double dB : test.marks) {
+            feed(test.stream, 0, MeterLevel::fromDecibels(dB));
+            const int rows = litRows(meter);
+            const int end = meter->reductionMode() ? rows - 1 : meter->height() - rows;
+            EXPECT_EQ(page->grab().toImage().pixelColor(top + QPoint(0, end)), Theme::kDisabled)
+                << test.meter << " " << dB << " dB, " << rows << " rows";
+        }
+        host.closeEditor(page);
+    }
 }
 
 TEST_F(MeterWindows, APopupMovesOnlyItsOwnMetersAndAnUnknownPointHidesThem)
