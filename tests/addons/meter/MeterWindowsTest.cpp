@@ -24,6 +24,7 @@ namespace {
 constexpr char kInputPoint[] = "kSetupMeterSetup/kMeterSetupInpPoint";
 constexpr char kOutputPoint[] = "kSetupMeterSetup/kMeterSetupOutPoint";
 constexpr char kCuePoint[] = "kSetupMeterSetup/kMeterSetupCuePoint";
+constexpr GUID kMeterTabs{"{43E8E2A4-68E3-4A4D-9030-5A1C02DEE859}"};
 
 /// Counts the rows that are bright on the screen.
 int litRows(CMeter *meter)
@@ -175,6 +176,18 @@ TEST_F(MeterWindows, TheTabWindowCarriesEveryPictureAndTheWindowsTheSameOfTheirO
         }
     }
     EXPECT_EQ(QDir(":/images/corvex2_meter_addon").entryList().size(), std::size(pictures));
+}
+
+TEST_F(MeterWindows, OnlyTheInputGainReductionAddOnOpensAViewItDoesNotList)
+{
+    using namespace EditorId;
+    EXPECT_EQ(host.openEditor(kInputGRMeter, 7)->objectName(), "InputGRMeter");
+    host.closeEditor(nullptr);
+    for (const GUID &id : {kInputMeter, kOutputMeter, kOutputGRMeter})
+        EXPECT_THROW(host.openEditor(id, 2), std::runtime_error) << qPrintable(id.toString());
+    // A stored layout may name a view that the tab window does not have.
+    EXPECT_THROW(host.openEditor(kMeterTabs, 5), std::runtime_error);
+    EXPECT_TRUE(host.editors().isEmpty());
 }
 
 TEST_F(MeterWindows, TheScaleStandsWhereTheBarEnds)
