@@ -247,6 +247,13 @@ TEST_F(MeterWindows, APopupMovesOnlyItsOwnMetersAndAnUnknownPointHidesThem)
     };
     choose("popup_meterpoint", kOutputPoint, 4);
     choose("popup_cuepoint", kCuePoint, 1);
+    for (const char *popup : {"popup_meterpoint", "popup_cuepoint"}) {
+        const auto *field = page->findChild<CPopup *>(popup);
+        EXPECT_EQ(field->text(), "POST DELAY");
+        for (const QString &label : field->labels().split(';', Qt::SkipEmptyParts))
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(label), field->width())
+                << qPrintable(label);
+    }
     EXPECT_EQ(mix->namedAddress(), "0akMeterMixRaw/kMeterOutPostDelay");
     EXPECT_EQ(cue->namedAddress(), "01kMeterCueRaw/kMeterCuePostDelay");
 
