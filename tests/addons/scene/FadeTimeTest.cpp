@@ -25,12 +25,13 @@ protected:
 
     bool isLit(const QString &button) const { return find<COnOffButton>(button)->isChecked(); }
 
-    /// Whether the switch, which is off, bears that number or letter.
+    /// Whether the switch bears that number or letter.
     bool reads(const QString &button, const QString &label) const
     {
         const QPixmap strip = ImageSource::pixmap("fade_nsw_" + label + ".png");
+        const int frame = isLit(button) ? 0 : 1;
         return find<COnOffButton>(button)->staticPixmap().toImage()
-               == strip.copy(0, 11, 37, 11).toImage();
+               == strip.copy(0, 11 * frame, 37, 11).toImage();
     }
 };
 
@@ -55,25 +56,52 @@ TEST_F(FadeTime, TheFieldsUnderEachNumberBelongToThatChannel)
         {"stereo", 2, "kStereoFadeTime", 0, 2},
         {"dca", 8, "kDCAFadeTime"},
     };
-    openPage();
+    struct Strip
+    {
+        QString name;
+        QString label;
+        QString channel;
+        /// Every field gets a time of its own, so that one bound elsewhere shows a stranger's.
+        int time;
+    };
+    QList<Strip> strips;
     for (const Group &group : groups) {
         for (int n = 1; n <= group.count; ++n) {
-            const QString name = group.prefix + "_Fade" + QString::number(n);
-            SCOPED_TRACE(qUtf8Printable(name));
-            const QString channel =
-                QString::asprintf("%02X%s/", group.first + group.step * (n - 1), group.element);
-            const auto *button = find<COnOffButton>(name);
-            const auto addressBelow = [&](int distance) {
-                const QPoint spot = button->geometry().center() + QPoint(0, distance);
-                const auto *field = button->parentWidget()->childAt(spot);
-                return field ? field->property("namedAddress").toString() : QString();
-            };
-            EXPECT_TRUE(
-                reads(name, group.prefix == "stereo" ? QChar('a' + n - 1) : QString::number(n)));
-            EXPECT_EQ(button->namedAddress(), channel + "kFadeLevelOn");
-            EXPECT_EQ(addressBelow(14), channel + "kFadeTime");
-            EXPECT_EQ(addressBelow(38), channel + "kFadeStartOffset");
+            strips.append(
+                {.name = group.prefix + "_Fade" + QString::number(n),
+                 .label = group.prefix == "stereo" ? QChar('a' + n - 1) : QString::number(n),
+                 .channel = QString::asprintf("%02X%s/", group.first + group.step * (n - 1),
+                                              group.element),
+                 .time = 2 * int(strips.size()) + 1});
         }
+    }
+    for (const Strip &strip : std::as_const(strips)) {
+        model.set(strip.channel + "kFadeLevelOn", strip.time % 4 == 1);
+        model.set(strip.channel + "kFadeTime", strip.time);
+        model.set(strip.channel + "kFadeStartOffset", strip.time + 1);
+    }
+    openPage();
+
+    const auto seconds = [](int tenths) { return QString::number(tenths / 10.0, 'f', 1); };
+    for (const Strip &strip : std::as_const(strips)) {
+        SCOPED_TRACE(qUtf8Printable(strip.name));
+        const auto *button = find<COnOffButton>(strip.name);
+        // What a user finds under the switch, whatever the widget's name.
+        const auto fieldBelow = [&](int distance) {
+            const QPoint spot = button->geometry().center() + QPoint(0, distance);
+            return qobject_cast<const CTextSlider *>(button->parentWidget()->childAt(spot));
+        };
+        const CTextSlider *time = fieldBelow(14);
+        const CTextSlider *offset = fieldBelow(38);
+        ASSERT_TRUE(time && offset);
+
+        EXPECT_EQ(isLit(strip.name), strip.time % 4 == 1);
+        EXPECT_TRUE(reads(strip.name, strip.label));
+        EXPECT_EQ(button->namedAddress(), strip.channel + "kFadeLevelOn");
+        EXPECT_EQ(time->valueText(), seconds(strip.time));
+        EXPECT_EQ(time->namedAddress(), strip.channel + "kFadeTime");
+        EXPECT_EQ(offset->valueText(), seconds(strip.time + 1));
+        EXPECT_EQ(offset->namedAddress(), strip.channel + "kFadeStartOffset");
     }
 }
 
