@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -62,9 +63,11 @@ TEST_F(SceneWindow, EachItemShowsItsPageAndEmbedsItsEditorAtTheFirstVisit)
         const char *name;
         QUuid editor;
         int view;
+        QKeySequence shortcut = {};
     };
     const Page pages[] = {
-        {"Scene Memory", "page_SceneMemory", EditorId::kLibraryPages, 1},
+        {"Scene Memory", "page_SceneMemory", EditorId::kLibraryPages, 1,
+         QKeySequence("Ctrl+Alt+3")},
         {"Event List", "page_EventList", EditorId::kLibraryPages, 13},
         {"Selective Recall", "page_SelectiveRecall", EditorId::kSelectiveRecall, 1},
         {"Recall Safe", "page_RecallSafe", EditorId::kRecallSafe, 1},
@@ -73,10 +76,14 @@ TEST_F(SceneWindow, EachItemShowsItsPageAndEmbedsItsEditorAtTheFirstVisit)
     QWidget *window = host.pick("Windows/Scene/Fade Time");
     EXPECT_EQ(savedPage(window).metaType(), QMetaType::fromType<uint>());
     EXPECT_EQ(savedPage(window).toInt(), 4);
+    EXPECT_TRUE(host.menuItem("Windows/Scene/Fade Time")->shortcut().isEmpty());
     for (const Page &page : pages) {
         SCOPED_TRACE(page.item);
+        const QString path = QString("Windows/Scene/") + page.item;
+        EXPECT_EQ(host.menuItem(path)->shortcut(), page.shortcut);
         EXPECT_FALSE(editor(page.editor, page.view));
-        EXPECT_EQ(host.pick(QString("Windows/Scene/") + page.item), window);
+        EXPECT_EQ(host.pick(path), window);
+        EXPECT_EQ(savedPage(window).toInt(), &page - pages);
         const QWidget *embedded = editor(page.editor, page.view);
         ASSERT_TRUE(embedded && embedded->isVisible());
         EXPECT_EQ(embedded->parent()->objectName(), page.name);
