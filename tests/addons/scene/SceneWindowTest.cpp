@@ -119,6 +119,7 @@ TEST_F(SceneWindow, ClosingWarnsOnceWhileTheSceneIsUnsaved)
         (byFrame ? window->parentWidget() : window.data())->close();
         host.settle();
         EXPECT_EQ(user.lastText(), "Scene is not saved yet !");
+        EXPECT_EQ(user.seen().last().caption, "CORVEX2");
         EXPECT_FALSE(window);
         EXPECT_TRUE(host.workspace()->subWindowList().isEmpty());
     }
