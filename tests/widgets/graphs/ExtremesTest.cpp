@@ -7,6 +7,10 @@
 #include "widgets/graphs/CGateCurve.h"
 #include "widgets/graphs/CSurround.h"
 #include "widgets/graphs/EqResponse.h"
+#include "widgets/graphs/effects/CVEQGraph.h"
+
+#include "platform/ComPtr.h"
+#include "tests/support/scripted/ScriptedModel.h"
 
 #include <QRandomGenerator>
 
@@ -90,6 +94,61 @@ TEST_F(Extremes, WidgetsTakeAnySizeAndSetting)
         ASSERT_LE(std::abs(equaliser.YPosToGainMem(any())), 1800);
         ASSERT_NEAR(equaliser.XPosToFreqMem(any()), 128, 120);
         ASSERT_TRUE(QRect(-63, -63, 127, 127).contains(pad.position()));
+    }
+}
+
+// The console model keeps every value within its parameter's range; this one does not, and its
+// ranges may be upside down.
+TEST(ExtremeConsole, GraphsTakeAnyValueTheyRead)
+{
+    const auto model = makeCom<ScriptedModel>();
+    CCompCurve compressor;
+    CGateCurve gate;
+    CEqCurve equaliser;
+    CGEQCurve graphic;
+    CSurround input;
+    CSurround effect;
+    CVEQGraph effectEq;
+    effect.setSurroundKind(CSurround::FxSurr);
+    QPixmap background(64, 64);
+    background.fill(Qt::blue);
+    for (CSurround *pad : {&input, &effect}) {
+        pad->setPixmapBgnd(background);
+        pad->setPixmapMain(background.copy(0, 0, 5, 5));
+    }
+    const std::pair<TMemProxy *, QString> bindings[] = {
+        {&compressor, "FEk1/k2"}, {&gate, "FEk1/k2"},  {&equaliser, "FEk1/k0"},
+        {&graphic, "FEk1/k4"},    {&input, "FEk1/k0"}, {&effect, "FEk1/k2"},
+        {&effectEq, "FEk1/k0"},
+    };
+    for (const auto &[proxy, name] : bindings) {
+        proxy->setNamedAddress(name);
+        model->MAPI_bindProxy(proxy, 0);
+    }
+    const std::initializer_list<QWidget *> widgets = {&compressor, &gate,   &equaliser, &graphic,
+                                                      &input,      &effect, &effectEq};
+
+    constexpr int kLastIndex = 47;
+    QRandomGenerator random(7);
+    const auto any = [&random] { return kExtremes[random.bounded(int(kExtremes.size()))]; };
+    for (int run = 0; run < 60; ++run) {
+        model->minimum = any();
+        model->maximum = any();
+        for (int index = 0; index <= kLastIndex; ++index)
+            model->store({1, short(index), 0}, any());
+        model->settle();
+        effectEq.InitialiseEffect(*model);
+        const QSize size = kSizes[run % std::size(kSizes)];
+        for (QWidget *widget : widgets) {
+            widget->resize(run % 3 == 0 ? QSize(520, 182) : size);
+            widget->grab();
+            QTest::mousePress(widget, Qt::LeftButton, {}, {30, 30});
+            QTest::mouseMove(widget, {any() / 2, any() / 2});
+            QTest::mouseRelease(widget, Qt::LeftButton, {}, {-9999, 9999});
+        }
+        model->settle();
+        ASSERT_TRUE(QRect(-63, -63, 127, 127).contains(input.position()));
+        ASSERT_TRUE(QRect(-63, -63, 127, 127).contains(effect.position()));
     }
 }
 
