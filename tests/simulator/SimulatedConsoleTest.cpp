@@ -81,6 +81,28 @@ TEST_F(Desk, ForgetsAnEditorThatStopsCallingAndGreetsItAsNewWhenItCallsAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] { return count<Readings>() > frames; }, kPatienceMs));
 }
 
+TEST_F(Desk, SendsEachFrameAsOneMessageForEachElement)
+{
+    const std::vector<Address> streams = {map.at("kMeterInputRaw/kMeterInPreFader"),
+                                          map.at("kMeterInputRaw/kMeterInPostOn"),
+                                          map.at("kMeterMixRaw/kMeterOutPreEQ")};
+    say(Hello{.isNew = true, .streams = streams});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count<Readings>() >= 4; }, kPatienceMs));
+
+    std::vector<const Readings *> frames;
+    for (const Body &answer : answers) {
+        if (const auto *readings = std::get_if<Readings>(&answer))
+            frames.push_back(readings);
+    }
+    for (const Readings *readings : frames) {
+        const bool isInput = readings->element == streams[0].element;
+        ASSERT_EQ(readings->rows.size(), isInput ? 2U : 1U);
+        for (const Readings::Row &row : readings->rows)
+            EXPECT_EQ(std::ssize(row.channels), map.channelCount(readings->element));
+    }
+    EXPECT_NE(frames[0]->element, frames[1]->element);
+}
+
 TEST_F(Desk, TakesARecallOnlyWhenItIsWholeAndInOrder)
 {
     say(Hello{.isNew = true});
