@@ -288,6 +288,12 @@ void CGrid::enterEvent(QEnterEvent *event)
     QWidget::enterEvent(event);
     m_cursorShown = true;
     update();
+    // Who follows the cursor let it go at the last leave, so it hears of the cell again even when
+    // the mouse comes back to the one it left.
+    if (const std::optional<QPoint> cell = m_geometry.cellAt(event->position().toPoint())) {
+        placeCursor(*cell);
+        emit cursorMoved(cell->x(), cell->y());
+    }
 }
 
 void CGrid::leaveEvent(QEvent *event)

@@ -123,6 +123,12 @@ TEST_F(PatchView, TheCursorStaysInViewAndHighlightsItsRow)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(grid, &leave);
     EXPECT_EQ(labelColor(1), QColor(167, 207, 211));
+
+    // Back to the cell that the cursor left.
+    const QPoint cell = crossing("CH 2", "AD IN 1");
+    QEnterEvent enter(cell, grid->mapTo(grid->window(), cell), grid->mapToGlobal(cell));
+    QApplication::sendEvent(grid, &enter);
+    EXPECT_EQ(labelColor(1), QColor(51, 102, 214));
 }
 
 TEST_F(PatchView, InputLabelsFollowThePairMode)
