@@ -6,12 +6,16 @@
 #include "widgets/containers/CHVTabWidget.h"
 #include "widgets/grid/CGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTest>
 #include <QtEndian>
 
@@ -185,6 +189,32 @@ TEST_F(PatchView, EachTabHoldsItsEditorAndLeadsToItsLibrary)
         ASSERT_EQ(host.editors().size(), 2);
         EXPECT_EQ(host.editors().last()->findChild<CHVTabWidget *>()->tabId(), page.libraryTab);
     }
+}
+
+TEST_F(PatchView, TheItemsLeadToOneWindowThatFillsAPageAtItsFirstVisit)
+{
+    const QString menu = "Windows/Patch Editor/";
+    EXPECT_EQ(host.menuPaths(menu),
+              (QStringList{menu + "Input", menu + "Output", menu + "Input Insert",
+                           menu + "Output Insert", menu + "Direct Out", menu + "Patch List"}));
+    EXPECT_EQ(host.menuItem(menu + "Input")->shortcut(), QKeySequence("Ctrl+5"));
+
+    // The first page is asked for with the window, and so is filled first.
+    QWidget *tabs = host.pick(menu + "Output Insert");
+    const auto *stack = tabs->findChild<QStackedWidget *>();
+    const auto filled = [stack] {
+        QString pages;
+        for (int page = 0; page < stack->count(); ++page)
+            pages += stack->widget(page)->findChild<QWidget *>() ? '1' : '0';
+        return pages;
+    };
+    EXPECT_EQ(filled(), "100100");
+    EXPECT_EQ(tabs->findChild<CHVTabWidget *>()->tabId(), 3);
+
+    EXPECT_EQ(host.pick(menu + "Direct Out"), tabs);
+    EXPECT_EQ(filled(), "100110");
+    EXPECT_EQ(tabs->findChild<CHVTabWidget *>()->tabId(), 4);
+    EXPECT_EQ(host.workspace()->subWindowList().size(), 1);
 }
 
 TEST_F(PatchView, AGridUnderTheMouseTakesTheKeysOnlyInTheActiveWindow)
