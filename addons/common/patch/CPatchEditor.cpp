@@ -63,6 +63,11 @@ CPatchEditor::CPatchEditor(QWidget *parent, const GridInfo &info, int rows,
         layout->addWidget(corner, 0, 0);
         layout->addLayout(createRowHeader(*rowHeader), 1, 0);
     }
+
+    // Beyond the grid the area would show an empty well, with bars far from the cells they move.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int rowHeaderWidth = rowHeader ? rowHeader->rows().background.size.width() : 0;
+    setMaximumSize(m_grid->size() + QSize(rowHeaderWidth + bar, m_info.header.size.height() + bar));
 }
 
 QScrollBar *CPatchEditor::verticalScrollBar() const

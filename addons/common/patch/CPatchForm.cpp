@@ -108,6 +108,8 @@ QWidget *CPatchForm::createPatchSite()
     auto *layout = new QHBoxLayout(site);
     layout->setContentsMargins({});
     layout->setSpacing(kBetweenGrids);
+    // A window wider or taller than its grids keeps them where they begin.
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const GridInfo &info : m_info.grids)
         layout->addWidget(createEditor(site, info));
     return site;

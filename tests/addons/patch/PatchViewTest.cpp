@@ -108,6 +108,29 @@ TEST_F(PatchView, HeadersAndBothGridsStayAlignedWhileScrolling)
     }
 }
 
+TEST_F(PatchView, AWindowLargerThanItsGridsKeepsThemBesideTheirHeaders)
+{
+    for (const GridUnderTest &which : {kDirectOut, kOutputInsertOut, kOutputInsertIn}) {
+        SCOPED_TRACE(which.info().name);
+        open(which);
+        window->resize(2600, 1300);
+        host.settle();
+        const auto left = [this](const QWidget *widget) {
+            return widget->mapTo(window, QPoint()).x();
+        };
+        const QWidget *header = window->findChildren<QWidget *>("columnHeader").at(which.index);
+        EXPECT_EQ(left(grid), left(header));
+        if (which.index == 0) {
+            const QWidget *rows = window->findChild<QWidget *>("rowHeader");
+            EXPECT_EQ(left(grid), left(rows) + rows->width());
+        }
+        const QScrollArea *area = scrollAreaOf(grid);
+        EXPECT_LE(area->width(), grid->width() + area->verticalScrollBar()->sizeHint().width());
+        EXPECT_LE(area->height(),
+                  grid->height() + area->horizontalScrollBar()->sizeHint().height());
+    }
+}
+
 TEST_F(PatchView, TheCursorStaysInViewAndHighlightsItsRow)
 {
     open(kOutput);
