@@ -242,6 +242,9 @@ void EFFECT::endGestures()
         if (COnOffButton *key = button(item.name); key->isDown())
             letGo(key);
     }
+    // The next tap starts a new measurement.
+    m_tapTimer.invalidate();
+    m_tapTempo = {};
 }
 
 void EFFECT::showAvailability()

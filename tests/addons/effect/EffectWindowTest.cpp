@@ -342,6 +342,18 @@ TEST_F(EffectWindow, TheSecondTapSetsTheTempo)
     EXPECT_GT(model.get("00kEffect/kEffectBPM"), 20);
 }
 
+TEST_F(EffectWindow, ATapOnAnotherUnitStartsAMeasurementOfItsOwn)
+{
+    constexpr int kSlapDelay = 7;
+    model.set("01kEffect/kEffectType", kSlapDelay);
+    setType(kSlapDelay);
+    click("tap_tempo");
+    selectOnConsole(1);
+    ASSERT_TRUE(comesToUnit(1));
+    click("tap_tempo");
+    EXPECT_EQ(model.writeCount(), 0);
+}
+
 TEST(TapTempo, IsTheMeanOfTheLastThreeIntervals)
 {
     const std::pair<int, std::optional<int>> taps[] = {{400, 150}, {500, 133}, {600, 120},
