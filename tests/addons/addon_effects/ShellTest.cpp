@@ -42,6 +42,7 @@ TEST_F(EffectShell, RegistersEachUnitUnderTheModelsCodeForItsTitle)
             EXPECT_EQ(view->id, id);
             EXPECT_EQ(*view->caption, effect.title);
             EXPECT_EQ(view->menuPath, nullptr);
+            EXPECT_EQ(view->flags, eSingleInstance);
             plugin.freeDescriptor(view);
         }
         ++code;

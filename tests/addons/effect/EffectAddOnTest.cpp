@@ -5,6 +5,7 @@
 #include "tests/support/host/TestHost.h"
 #include "widgets/controls/CPopup.h"
 
+#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,52 @@ struct EffectAddOn : testing::Test
     TestHost host;
     IGenericEditorPluginInterface *addOn = nullptr;
 };
+
+TEST_F(EffectAddOn, OffersTheFollowingWindowAndOneLockedWindowForEachUnit)
+{
+    HRESULT result = E_FAIL;
+    EXPECT_EQ(addOn->editorCount(&result), 9);
+    EXPECT_EQ(result, S_OK);
+
+    const struct
+    {
+        int view;
+        const char *caption;
+        const char *menuPath;
+        const char *accelerator;
+        quint16 itemPosition;
+        quint16 flags;
+        const char *windowTag;
+    } views[] = {
+        {9, "Effect Editor - 9", "&Windows[/]Effect Editor[/]Effect Editor", "Ctrl+8", 800,
+         eSingleInstance, ""},
+        {1, "Effect Editor - 1", "&Windows[/]Effect Editor[/]1", nullptr, 801,
+         eSingleInstance | eSeparatorBefore, "FX__EDIT"},
+        {8, "Effect Editor - 8", "&Windows[/]Effect Editor[/]8", nullptr, 808, eSingleInstance,
+         "FX__EDIT"},
+    };
+    for (const auto &view : views) {
+        SCOPED_TRACE(view.view);
+        TEditorDescriptor *descriptor = addOn->describeOwnEditor(view.view, &result);
+        ASSERT_TRUE(descriptor);
+        EXPECT_EQ(result, S_OK);
+        EXPECT_EQ(descriptor->id, kEffectEditor);
+        EXPECT_EQ(*descriptor->caption, view.caption);
+        EXPECT_EQ(*descriptor->menuPath, view.menuPath);
+        EXPECT_EQ(descriptor->accelerator ? descriptor->accelerator->toString() : QString(),
+                  view.accelerator);
+        EXPECT_EQ(descriptor->groupPosition, 300);
+        EXPECT_EQ(descriptor->itemPosition, view.itemPosition);
+        EXPECT_EQ(descriptor->flags, view.flags);
+        EXPECT_STREQ(descriptor->windowTag, view.windowTag);
+        addOn->freeDescriptor(descriptor);
+    }
+
+    for (const int view : {0, 10}) {
+        EXPECT_FALSE(addOn->describeOwnEditor(view, &result));
+        EXPECT_EQ(result, E_FAIL);
+    }
+}
 
 TEST_F(EffectAddOn, TheMenuNamesTheEffectOfEachUnit)
 {
@@ -89,6 +136,8 @@ TEST_F(EffectAddOn, ALockedWindowKeepsAUnitOfItsOwn)
     for (const QVariant &state : {QVariant(), QVariant(-1), QVariant(8), QVariant("x")})
         EXPECT_EQ(extensions->restorePrivateData(&state), S_OK);
     EXPECT_EQ(addOn->showView(window, 9), E_FAIL);
+    QWidget stranger;
+    EXPECT_EQ(addOn->showView(&stranger, 3), E_FAIL);
     EXPECT_EQ(savedUnit(), 2);
 
     QTest::mouseClick(window->findChild<QWidget *>("effect_no_2"), Qt::LeftButton);
