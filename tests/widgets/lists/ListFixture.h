@@ -25,8 +25,14 @@ public:
         return !failing && LevelRow::contentToBytes(out);
     }
     QString storeContent() override { return failing ? "Full" : LevelRow::storeContent(); }
+    bool clicked(int column, const QPoint &position) override
+    {
+        ++clicks;
+        return LevelRow::clicked(column, position);
+    }
 
     bool failing = false;
+    int clicks = 0;
 };
 
 /// The offscreen platform runs no drag, so this keeps what would have been dragged.

@@ -1,4 +1,5 @@
 #include "tests/widgets/lists/ListFixture.h"
+#include "widgets/controls/COnOffButton.h"
 #include "widgets/lists/CPairedListWidge.h"
 
 #include <QHeaderView>
@@ -134,6 +135,30 @@ TEST_F(ListView, CentredModeScrollsByMovingTheSelection)
 
     list->clear();
     list->resize(300, 200);
+}
+
+TEST_F(ListView, SwitchingModesConnectsEachSignalOnce)
+{
+    struct Counting : CListWidge::ButtonEnablePred
+    {
+        explicit Counting(int &calls) : calls(calls) {}
+        bool enabled(const std::vector<CListWidgeItem *> &) override { return ++calls > 0; }
+        int &calls;
+    };
+    int updates[2] = {};
+    CListWidge *lists[] = {addList(), addList()};
+    for (int i : {0, 1}) {
+        lists[i]->setStore(new COnOffButton(&window));
+        lists[i]->setStoreButtonEnablePred(new Counting(updates[i]));
+    }
+    for (const bool centred : {false, true, true, false, false})
+        lists[1]->setDoCentreSel(centred);
+
+    for (CListWidge *list : lists)
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell(list, 3));
+    EXPECT_EQ(row(lists[1], 3)->clicks, 1);
+    EXPECT_GT(updates[1], 0);
+    EXPECT_EQ(updates[1], updates[0]);
 }
 
 TEST_F(ListView, PairedListsShareSelectionAndFocus)
