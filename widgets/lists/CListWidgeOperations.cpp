@@ -90,9 +90,15 @@ void CListWidge::Store()
     if ((m_storeAllowed && !m_storeAllowed->allowed(selected)) || !alive)
         return;
 
-    const auto agreed = [this](CListWidgeItem &row) {
-        return !row.isWritable() || !ListMessages::wantsConfirmation(row, ePrefStoreConfirmation)
-               || ListMessages::confirm(this, ListMessages::storeQuestion(row));
+    // The rows are repainted once at the end, unless the user is asked about them.
+    setUpdatesEnabled(false);
+    bool asked = false;
+    const auto agreed = [&](CListWidgeItem &row) {
+        if (!row.isWritable() || !ListMessages::wantsConfirmation(row, ePrefStoreConfirmation))
+            return true;
+        if (!std::exchange(asked, true))
+            setUpdatesEnabled(true);
+        return ListMessages::confirm(this, ListMessages::storeQuestion(row));
     };
     bool undoCleared = false;
     const auto store = [&](CListWidgeItem &target) {
@@ -115,6 +121,8 @@ void CListWidge::Store()
         }
     };
     runOnRows(rows, u"Storing library slot #%1"_s, store, agreed);
+    if (alive)
+        setUpdatesEnabled(true);
 }
 
 void CListWidge::Recall()

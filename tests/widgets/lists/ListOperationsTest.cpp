@@ -172,6 +172,7 @@ TEST_F(ListOperations, StoreEndsOnStopAndWithTheList)
     });
     list->Store();
     EXPECT_TRUE(slot(1).undo && !slot(2).undo);
+    EXPECT_TRUE(list->updatesEnabled());
 
     QObject::disconnect(stop);
     QObject::connect(list, &CListWidge::stored, [this] { delete list; });
