@@ -1,8 +1,14 @@
 #include "widgets/meters/CMeter.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,16 +47,80 @@ QRect difference(const QRect &before, const QRect &after)
     return strip;
 }
 
-/// Grows a strip to whole bands of rows. Qt keeps one dirty region for a window, and a row of
-/// meters whose strips all end on different rows splits it into more pieces than painting saves.
-QRect inWholeBands(const QRect &strip)
+/// Lines up the strips that meters side by side repaint in one frame. Qt merges what the widgets
+/// of a window repaint into one region, which gains a band wherever one strip ends and its
+/// neighbour's does not, and every band costs again at each strip merged after it; strips over the
+/// same rows make one band. So a meter asks for its own strip at once, and just before the window
+/// paints, the strips of each row of meters are widened to the rows that any of them repaints.
+/// GUI thread.
+class RowAligner : public QObject
 {
-    constexpr int kBand = 16;
-    if (strip.isEmpty())
-        return {};
-    return {QPoint(strip.left(), strip.top() / kBand * kBand),
-            QPoint(strip.right(), strip.bottom() / kBand * kBand + kBand - 1)};
-}
+public:
+    using QObject::QObject;
+
+    static void add(CMeter *meter, const QRect &strip)
+    {
+        static QPointer<RowAligner> instance;
+        if (!instance)
+            instance = new RowAligner(QCoreApplication::instance());
+        instance->watch(meter->window());
+        instance->m_strips.push_back({.meter = meter, .strip = strip});
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            align(watched);
+        return false;
+    }
+
+private:
+    struct Strip
+    {
+        QPointer<CMeter> meter;
+        QRect strip;
+    };
+
+    void watch(QWidget *window)
+    {
+        std::erase_if(m_windows, [](const QPointer<QWidget> &seen) { return seen.isNull(); });
+        if (std::ranges::any_of(m_windows,
+                                [=](const QPointer<QWidget> &seen) { return seen == window; }))
+            return;
+        m_windows.emplace_back(window);
+        window->installEventFilter(this);
+    }
+
+    void align(QObject *window)
+    {
+        // Meters side by side have the same top in the window and the same height.
+        std::map<std::pair<int, int>, QRect> rows;
+        const auto rowOf = [&](const Strip &strip) {
+            return std::pair(strip.meter->mapTo(strip.meter->window(), QPoint()).y(),
+                             strip.meter->height());
+        };
+        const auto ours = [&](const Strip &strip) {
+            return strip.meter && strip.meter->window() == window;
+        };
+        for (const Strip &strip : m_strips) {
+            if (ours(strip))
+                rows[rowOf(strip)] |= strip.strip;
+        }
+        for (const Strip &strip : m_strips) {
+            if (!ours(strip))
+                continue;
+            const QRect row = rows[rowOf(strip)];
+            const QRect widened(strip.strip.left(), row.top(), strip.strip.width(), row.height());
+            if (widened != strip.strip)
+                strip.meter->update(widened);
+        }
+        std::erase_if(m_strips, [&](const Strip &strip) { return !strip.meter || ours(strip); });
+    }
+
+    std::vector<Strip> m_strips;
+    std::vector<QPointer<QWidget>> m_windows;
+};
 
 } // namespace
 
@@ -137,7 +207,11 @@ void CMeter::showReading()
     const QRect peakBefore = peakRect();
     m_barIndex = barIndex;
     m_peakIndex = peakIndex;
-    update(inWholeBands(difference(barBefore, barRect()) | difference(peakBefore, peakRect())));
+    const QRect strip = difference(barBefore, barRect()) | difference(peakBefore, peakRect());
+    if (!strip.isEmpty() && isVisible()) {
+        update(strip);
+        RowAligner::add(this, strip);
+    }
 }
 
 int CMeter::scaled(int pixels) const

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using MeterLevel::fromDecibels;
@@ -137,11 +139,51 @@ TEST(BarMeter, RepaintsOnlyTheRowsThatChanged)
     send(meter, fromDecibels(-18), 4095);
     PaintLog log(meter);
     send(meter, fromDecibels(-12), 4095);
-    EXPECT_EQ(log.take(), rows(32, 32)) << "rows 36 to 53, in whole bands";
+    EXPECT_EQ(log.take(), rows(36, 18));
     send(meter, fromDecibels(-12) + 1, 4095);
     EXPECT_EQ(log.take(), QRegion());
     send(meter, fromDecibels(-12), 8191);
-    EXPECT_EQ(log.take(), rows(0, 16));
+    EXPECT_EQ(log.take(), rows(0, 6)) << "the peak moves from rows 3 to 5 to rows 0 to 2";
+}
+
+TEST(BarMeter, RepaintsTheRowsThatChangedInItsRowOfMeters)
+{
+    QWidget window;
+    window.resize(80, 300);
+    struct Placed
+    {
+        Bar meter{};
+        QPoint position;
+        int before;
+        int after;
+        QRegion repainted;
+    } meters[] = {
+        {.position = {0, 0}, .before = 4095, .after = fromDecibels(-12), .repainted = rows(3, 51)},
+        {.position = {20, 0},
+         .before = fromDecibels(-18),
+         .after = fromDecibels(-12),
+         .repainted = rows(3, 51)},
+        {.position = {40, 0}, .before = fromDecibels(-18), .after = fromDecibels(-18)},
+        {.position = {0, 150},
+         .before = fromDecibels(-18),
+         .after = fromDecibels(-12),
+         .repainted = rows(36, 18)},
+    };
+    for (Placed &placed : meters) {
+        placed.meter.setParent(&window);
+        placed.meter.move(placed.position);
+        send(placed.meter, placed.before);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    std::vector<std::unique_ptr<PaintLog>> logs;
+    for (Placed &placed : meters)
+        logs.push_back(std::make_unique<PaintLog>(placed.meter));
+
+    for (Placed &placed : meters)
+        send(placed.meter, placed.after);
+    for (std::size_t i = 0; i < std::size(meters); ++i)
+        EXPECT_EQ(logs[i]->take(), meters[i].repainted) << "meter " << i;
 }
 
 TEST(BarMeter, LeavesNoStalePixelBehind)
