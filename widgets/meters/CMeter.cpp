@@ -63,8 +63,13 @@ public:
         static QPointer<RowAligner> instance;
         if (!instance)
             instance = new RowAligner(QCoreApplication::instance());
-        instance->watch(meter->window());
-        instance->m_strips.push_back({.meter = meter, .strip = strip});
+        QWidget *window = meter->window();
+        instance->watch(window);
+        // Meters side by side have the same top in the window and the same height.
+        instance->m_strips.push_back({.meter = meter,
+                                      .window = window,
+                                      .row = {meter->mapTo(window, QPoint()).y(), meter->height()},
+                                      .strip = strip});
     }
 
 protected:
@@ -79,12 +84,17 @@ private:
     struct Strip
     {
         QPointer<CMeter> meter;
+        QObject *window;
+        std::pair<int, int> row;
         QRect strip;
     };
 
     void watch(QWidget *window)
     {
+        if (window == m_lastWatched)
+            return;
         std::erase_if(m_windows, [](const QPointer<QWidget> &seen) { return seen.isNull(); });
+        m_lastWatched = window;
         if (std::ranges::any_of(m_windows,
                                 [=](const QPointer<QWidget> &seen) { return seen == window; }))
             return;
@@ -94,32 +104,26 @@ private:
 
     void align(QObject *window)
     {
-        // Meters side by side have the same top in the window and the same height.
         std::map<std::pair<int, int>, QRect> rows;
-        const auto rowOf = [&](const Strip &strip) {
-            return std::pair(strip.meter->mapTo(strip.meter->window(), QPoint()).y(),
-                             strip.meter->height());
-        };
-        const auto ours = [&](const Strip &strip) {
-            return strip.meter && strip.meter->window() == window;
-        };
         for (const Strip &strip : m_strips) {
-            if (ours(strip))
-                rows[rowOf(strip)] |= strip.strip;
+            if (strip.window == window)
+                rows[strip.row] |= strip.strip;
         }
         for (const Strip &strip : m_strips) {
-            if (!ours(strip))
+            if (strip.window != window || !strip.meter)
                 continue;
-            const QRect row = rows[rowOf(strip)];
+            const QRect row = rows[strip.row];
             const QRect widened(strip.strip.left(), row.top(), strip.strip.width(), row.height());
             if (widened != strip.strip)
                 strip.meter->update(widened);
         }
-        std::erase_if(m_strips, [&](const Strip &strip) { return !strip.meter || ours(strip); });
+        std::erase_if(m_strips,
+                      [=](const Strip &strip) { return !strip.meter || strip.window == window; });
     }
 
     std::vector<Strip> m_strips;
     std::vector<QPointer<QWidget>> m_windows;
+    QPointer<QWidget> m_lastWatched;
 };
 
 } // namespace
