@@ -16,7 +16,7 @@ void StreamHub::request(TMemProxyBasic *proxy, Address address)
         subscriber.address = address;
         if (auto *object = dynamic_cast<QObject *>(proxy))
             subscriber.guard = object;
-        m_byAddress.emplace(address, proxy);
+        m_byAddress.emplace(address, Entry{.proxy = proxy, .subscriber = &subscriber});
     }
     emit requestsChanged();
 }
@@ -38,8 +38,8 @@ void StreamHub::feed(Address first, std::span<const Reading> readings)
     for (auto entry = m_byAddress.lower_bound(first);
          entry != m_byAddress.end() && entry->first < end; ++entry) {
         const Reading reading = readings[entry->first.channel - first.channel];
-        if (!std::exchange(m_subscribers.at(entry->second).waiting, reading))
-            m_due.push_back(entry->second);
+        if (!std::exchange(entry->second.subscriber->waiting, reading))
+            m_due.push_back(entry->second.proxy);
     }
     if (!wasPosted && !m_due.empty())
         QMetaObject::invokeMethod(this, &StreamHub::deliver, Qt::QueuedConnection);
@@ -50,9 +50,9 @@ std::vector<Address> StreamHub::wanted()
     const QMutexLocker locker(&m_mutex);
     std::vector<Address> streams;
     for (auto entry = m_byAddress.begin(); entry != m_byAddress.end();) {
-        const auto [address, proxy] = *entry++;
-        if (m_subscribers.at(proxy).isGone())
-            remove(proxy);
+        const auto [address, subscribed] = *entry++;
+        if (subscribed.subscriber->isGone())
+            remove(subscribed.proxy);
         else if (streams.empty() || streams.back() != address.onChannel(0))
             streams.push_back(address.onChannel(0));
     }
@@ -65,7 +65,8 @@ void StreamHub::remove(TMemProxyBasic *proxy)
     if (!removed)
         return;
     const auto [first, last] = m_byAddress.equal_range(removed.mapped().address);
-    m_byAddress.erase(std::find_if(first, last, [=](auto entry) { return entry.second == proxy; }));
+    m_byAddress.erase(
+        std::find_if(first, last, [=](auto entry) { return entry.second.proxy == proxy; }));
 }
 
 std::optional<Reading> StreamHub::takeReading(TMemProxyBasic *proxy)

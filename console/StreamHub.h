@@ -56,8 +56,15 @@ private:
     void deliver();
 
     QMutex m_mutex;
+    struct Entry
+    {
+        TMemProxyBasic *proxy;
+        /// Stays valid while the proxy is subscribed, which spares a look-up for every reading.
+        Subscriber *subscriber;
+    };
+
     std::unordered_map<TMemProxyBasic *, Subscriber> m_subscribers;
-    std::multimap<Address, TMemProxyBasic *> m_byAddress;
+    std::multimap<Address, Entry> m_byAddress;
     /// Those with a reading waiting. While there are any, a delivery is posted.
     std::vector<TMemProxyBasic *> m_due;
 };
