@@ -40,10 +40,10 @@ public:
     }
 
     template<typename List, typename Visit>
-    void list(const List &items, int countWidth, Visit visit)
+    void list(List &items, int countWidth, Visit visit)
     {
         number(items.size(), countWidth);
-        for (auto item : items)
+        for (auto &item : items)
             visit(item);
     }
 
@@ -81,6 +81,8 @@ public:
     {
         int count = 0;
         number(count, countWidth);
+        // No item takes less than a byte, whatever the count claims.
+        items.reserve(items.size() + std::min<qsizetype>(count, m_rest.size()));
         for (; count > 0 && !m_overrun; --count)
             visit(items.emplace_back());
     }
