@@ -88,8 +88,16 @@ void MeterSource::advanceTo(double seconds)
     m_unmixedInputs = runInputs();
 }
 
+void MeterSource::readMuteMasters()
+{
+    m_mutingGroups = 0;
+    for (int group = 0; group < kMuteGroups; ++group)
+        m_mutingGroups |= (setting("kSceneMuteMaster", group) != 0) << group;
+}
+
 void MeterSource::runOutputs(const std::vector<double> &inputs)
 {
+    readMuteMasters();
     static constexpr Family kMixFamily = {kMixes,
                                           "kMixFader",
                                           "kMixGroup",
@@ -141,6 +149,7 @@ std::vector<double> MeterSource::runInputs()
     static constexpr const char *kClips[] = {"kMeterSigmaClip/kMeterInput1_24",
                                              "kMeterSigmaClip/kMeterInput25_48",
                                              "kMeterSigmaClip/kMeterStIn_FxRtn"};
+    readMuteMasters();
     std::vector<double> outputs;
     for (int channel = 0; channel < kInputs; ++channel) {
         const int source = m_state.value({kInputPatchElement, 0, channel});
@@ -175,11 +184,8 @@ std::vector<double> MeterSource::runBuses(const Family &family, const std::vecto
 
 MeterSource::Strip MeterSource::runStrip(const Family &family, int channel, double decibels)
 {
-    const int groups = setting(family.muteGroups, channel);
-    bool muted = false;
-    for (int group = 0; group < kMuteGroups; ++group)
-        muted |= (groups >> group & 1) && setting("kSceneMuteMaster", group);
-    muted &= !setting(family.muteSafe, channel);
+    const bool muted = (setting(family.muteGroups, channel) & m_mutingGroups) != 0
+                       && !setting(family.muteSafe, channel);
 
     const double reduction = compression(decibels);
     put(family.reduction, channel, levelCode(-reduction));
@@ -244,8 +250,10 @@ std::vector<Reading> MeterSource::readings(Address stream)
         runOutputs(std::exchange(m_unmixedInputs, {}));
 
     const bool holds = setting(kPeakHold);
+    const int channels = m_map.channelCount(stream.element);
     std::vector<Reading> all;
-    for (int channel = 0; channel < m_map.channelCount(stream.element); ++channel) {
+    all.reserve(channels);
+    for (int channel = 0; channel < channels; ++channel) {
         const int position = m_map.position(stream.onChannel(channel));
         const int level = m_codes[position];
         if (holds)

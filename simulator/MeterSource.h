@@ -30,6 +30,8 @@ private:
 
     void put(const char *stream, int channel, int code);
     void putLevels(const char *firstStream, int channel, std::initializer_list<double> decibels);
+    /// Notes which mute groups their masters mute, for the strips that follow.
+    void readMuteMasters();
     Strip runStrip(const Family &family, int channel, double decibels);
     std::vector<double> runInputs();
     void runOutputs(const std::vector<double> &inputs);
@@ -49,6 +51,7 @@ private:
     double m_seconds = 0;
     /// Buses and effects are worked out only when one of their streams is read.
     std::vector<double> m_unmixedInputs;
+    int m_mutingGroups = 0;
     // By position.
     std::vector<int> m_codes = std::vector<int>(m_map.positionCount());
     std::vector<int> m_peaks = m_codes;
