@@ -47,29 +47,23 @@ QRect difference(const QRect &before, const QRect &after)
     return strip;
 }
 
-/// Lines up the strips that meters side by side repaint in one frame. Qt merges what the widgets
-/// of a window repaint into one region, which gains a band wherever one strip ends and its
-/// neighbour's does not, and every band costs again at each strip merged after it; strips over the
-/// same rows make one band. So a meter asks for its own strip at once, and just before the window
-/// paints, the strips of each row of meters are widened to the rows that any of them repaints.
-/// GUI thread.
+/// Repaints the strips that meters side by side have changed in one frame, lined up. Qt merges
+/// what the widgets of a window repaint into one region, which gains a band wherever one strip ends
+/// and its neighbour's does not, and every band costs again at each strip merged after it; strips
+/// over the same rows make one band. So the strips are kept until the window is about to paint, and
+/// then those of each row of meters are widened to the rows that any of them repaints. The first
+/// strip for a window is asked for at once, which has the window paint. GUI thread.
 class RowAligner : public QObject
 {
 public:
     using QObject::QObject;
 
-    static void add(CMeter *meter, const QRect &strip)
+    static void repaint(CMeter *meter, const QRect &strip)
     {
         static QPointer<RowAligner> instance;
         if (!instance)
             instance = new RowAligner(QCoreApplication::instance());
-        QWidget *window = meter->window();
-        instance->watch(window);
-        // Meters side by side have the same top in the window and the same height.
-        instance->m_strips.push_back({.meter = meter,
-                                      .window = window,
-                                      .row = {meter->mapTo(window, QPoint()).y(), meter->height()},
-                                      .strip = strip});
+        instance->add(meter, strip);
     }
 
 protected:
@@ -85,21 +79,44 @@ private:
     {
         QPointer<CMeter> meter;
         QObject *window;
+        /// Meters side by side have the same top in the window and the same height.
         std::pair<int, int> row;
         QRect strip;
+        bool asked;
     };
 
-    void watch(QWidget *window)
+    struct Window
     {
-        if (window == m_lastWatched)
-            return;
-        std::erase_if(m_windows, [](const QPointer<QWidget> &seen) { return seen.isNull(); });
-        m_lastWatched = window;
-        if (std::ranges::any_of(m_windows,
-                                [=](const QPointer<QWidget> &seen) { return seen == window; }))
-            return;
-        m_windows.emplace_back(window);
+        QPointer<QWidget> window;
+        bool painting = false;
+    };
+
+    void add(CMeter *meter, const QRect &strip)
+    {
+        QWidget *window = meter->window();
+        Window &watched = watch(window);
+        const bool ask = !std::exchange(watched.painting, true);
+        if (ask)
+            meter->update(strip);
+        m_strips.push_back({.meter = meter,
+                            .window = window,
+                            .row = {meter->mapTo(window, QPoint()).y(), meter->height()},
+                            .strip = strip,
+                            .asked = ask});
+    }
+
+    Window &watch(QWidget *window)
+    {
+        if (m_last < m_windows.size() && m_windows[m_last].window == window)
+            return m_windows[m_last];
+        std::erase_if(m_windows, [](const Window &seen) { return seen.window.isNull(); });
+        const auto found = std::ranges::find_if(
+            m_windows, [=](const Window &seen) { return seen.window == window; });
+        m_last = std::size_t(found - m_windows.begin());
+        if (found != m_windows.end())
+            return *found;
         window->installEventFilter(this);
+        return m_windows.emplace_back(Window{.window = window});
     }
 
     void align(QObject *window)
@@ -114,16 +131,20 @@ private:
                 continue;
             const QRect row = rows[strip.row];
             const QRect widened(strip.strip.left(), row.top(), strip.strip.width(), row.height());
-            if (widened != strip.strip)
+            if (!strip.asked || widened != strip.strip)
                 strip.meter->update(widened);
         }
         std::erase_if(m_strips,
                       [=](const Strip &strip) { return !strip.meter || strip.window == window; });
+        for (Window &watched : m_windows) {
+            if (watched.window == window)
+                watched.painting = false;
+        }
     }
 
     std::vector<Strip> m_strips;
-    std::vector<QPointer<QWidget>> m_windows;
-    QPointer<QWidget> m_lastWatched;
+    std::vector<Window> m_windows;
+    std::size_t m_last = 0;
 };
 
 } // namespace
@@ -211,11 +232,11 @@ void CMeter::showReading()
     const QRect peakBefore = peakRect();
     m_barIndex = barIndex;
     m_peakIndex = peakIndex;
-    const QRect strip = difference(barBefore, barRect()) | difference(peakBefore, peakRect());
-    if (!strip.isEmpty() && isVisible()) {
-        update(strip);
-        RowAligner::add(this, strip);
-    }
+    // Only what lies inside has the window paint.
+    const QRect strip =
+        (difference(barBefore, barRect()) | difference(peakBefore, peakRect())) & rect();
+    if (!strip.isEmpty() && isVisible() && updatesEnabled())
+        RowAligner::repaint(this, strip);
 }
 
 int CMeter::scaled(int pixels) const
