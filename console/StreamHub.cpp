@@ -16,7 +16,8 @@ void StreamHub::request(TMemProxyBasic *proxy, Address address)
         subscriber.address = address;
         if (auto *object = dynamic_cast<QObject *>(proxy))
             subscriber.guard = object;
-        m_byAddress.emplace(address, Entry{.proxy = proxy, .subscriber = &subscriber});
+        m_byAddress.insert(std::ranges::upper_bound(m_byAddress, address, {}, &Entry::address),
+                           {.address = address, .proxy = proxy, .subscriber = &subscriber});
     }
     emit requestsChanged();
 }
@@ -35,11 +36,11 @@ void StreamHub::feed(Address first, std::span<const Reading> readings)
     const QMutexLocker locker(&m_mutex);
     const bool wasPosted = !m_due.empty();
     const Address end = first.onChannel(first.channel + int(readings.size()));
-    for (auto entry = m_byAddress.lower_bound(first);
-         entry != m_byAddress.end() && entry->first < end; ++entry) {
-        const Reading reading = readings[entry->first.channel - first.channel];
-        if (!std::exchange(entry->second.subscriber->waiting, reading))
-            m_due.push_back(entry->second.proxy);
+    for (auto entry = std::ranges::lower_bound(m_byAddress, first, {}, &Entry::address);
+         entry != m_byAddress.end() && entry->address < end; ++entry) {
+        const Reading reading = readings[entry->address.channel - first.channel];
+        if (!std::exchange(entry->subscriber->waiting, reading))
+            m_due.push_back(entry->proxy);
     }
     if (!wasPosted && !m_due.empty())
         QMetaObject::invokeMethod(this, &StreamHub::deliver, Qt::QueuedConnection);
@@ -48,13 +49,18 @@ void StreamHub::feed(Address first, std::span<const Reading> readings)
 std::vector<Address> StreamHub::wanted()
 {
     const QMutexLocker locker(&m_mutex);
+    std::vector<TMemProxyBasic *> gone;
+    for (const Entry &entry : m_byAddress) {
+        if (entry.subscriber->isGone())
+            gone.push_back(entry.proxy);
+    }
+    for (TMemProxyBasic *proxy : gone)
+        remove(proxy);
+
     std::vector<Address> streams;
-    for (auto entry = m_byAddress.begin(); entry != m_byAddress.end();) {
-        const auto [address, subscribed] = *entry++;
-        if (subscribed.subscriber->isGone())
-            remove(subscribed.proxy);
-        else if (streams.empty() || streams.back() != address.onChannel(0))
-            streams.push_back(address.onChannel(0));
+    for (const Entry &entry : m_byAddress) {
+        if (streams.empty() || streams.back() != entry.address.onChannel(0))
+            streams.push_back(entry.address.onChannel(0));
     }
     return streams;
 }
@@ -64,9 +70,10 @@ void StreamHub::remove(TMemProxyBasic *proxy)
     const auto removed = m_subscribers.extract(proxy);
     if (!removed)
         return;
-    const auto [first, last] = m_byAddress.equal_range(removed.mapped().address);
+    const auto [first, last] =
+        std::ranges::equal_range(m_byAddress, removed.mapped().address, {}, &Entry::address);
     m_byAddress.erase(
-        std::find_if(first, last, [=](auto entry) { return entry.second.proxy == proxy; }));
+        std::find_if(first, last, [=](const Entry &entry) { return entry.proxy == proxy; }));
 }
 
 std::optional<Reading> StreamHub::takeReading(TMemProxyBasic *proxy)
@@ -81,7 +88,9 @@ std::optional<Reading> StreamHub::takeReading(TMemProxyBasic *proxy)
 void StreamHub::deliver()
 {
     QMutexLocker locker(&m_mutex);
-    const std::vector<TMemProxyBasic *> due = std::exchange(m_due, {});
+    std::vector<TMemProxyBasic *> due;
+    due.swap(m_due);
+    m_due.reserve(due.size());
     locker.unlock();
 
     // Each is looked up afresh, because serving one proxy may stop or delete another.

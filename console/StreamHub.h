@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <map>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -58,13 +57,15 @@ private:
     QMutex m_mutex;
     struct Entry
     {
+        Address address;
         TMemProxyBasic *proxy;
         /// Stays valid while the proxy is subscribed, which spares a look-up for every reading.
         Subscriber *subscriber;
     };
 
     std::unordered_map<TMemProxyBasic *, Subscriber> m_subscribers;
-    std::multimap<Address, Entry> m_byAddress;
+    /// By address, side by side, because a frame walks through all of them.
+    std::vector<Entry> m_byAddress;
     /// Those with a reading waiting. While there are any, a delivery is posted.
     std::vector<TMemProxyBasic *> m_due;
 };
