@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace Console {
@@ -281,8 +282,13 @@ void MeterSource::putLevels(const char *firstStream, int channel,
                             std::initializer_list<double> decibels)
 {
     Address stream = addressOf(firstStream, channel);
+    // Points in a row often show the same level.
+    std::optional<double> last;
+    int code = 0;
     for (const double level : decibels) {
-        m_codes[m_map.position(stream)] = levelCode(level);
+        if (level != last)
+            code = levelCode(*(last = level));
+        m_codes[m_map.position(stream)] = code;
         ++stream.index;
     }
 }
