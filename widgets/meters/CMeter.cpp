@@ -6,7 +6,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -121,15 +120,22 @@ private:
 
     void align(QObject *window)
     {
-        std::map<std::pair<int, int>, QRect> rows;
+        // A window has few rows of meters.
+        std::vector<std::pair<std::pair<int, int>, QRect>> rows;
+        const auto rowOf = [&](const Strip &strip) -> QRect & {
+            const auto found =
+                std::ranges::find(rows, strip.row, &decltype(rows)::value_type::first);
+            return found != rows.end() ? found->second
+                                       : rows.emplace_back(strip.row, QRect()).second;
+        };
         for (const Strip &strip : m_strips) {
             if (strip.window == window)
-                rows[strip.row] |= strip.strip;
+                rowOf(strip) |= strip.strip;
         }
         for (const Strip &strip : m_strips) {
             if (strip.window != window || !strip.meter)
                 continue;
-            const QRect row = rows[strip.row];
+            const QRect row = rowOf(strip);
             const QRect widened(strip.strip.left(), row.top(), strip.strip.width(), row.height());
             if (!strip.asked || widened != strip.strip)
                 strip.meter->update(widened);
