@@ -161,6 +161,7 @@ void EditorFrame::fitToEditor()
 }
 
 /// The workspace counts the scroll bars as free room, and would put the close button under one.
+/// A frame larger than the workspace it puts at its far edge, with the title out of sight.
 void EditorFrame::keepClearOfScrollBars()
 {
     const QMdiArea *workspace = mdiArea();
@@ -172,8 +173,9 @@ void EditorFrame::keepClearOfScrollBars()
         room.setHeight(whole.height() - workspace->horizontalScrollBar()->sizeHint().height());
 
     const QSize slack = (room - size()).expandedTo({0, 0});
-    if (x() > slack.width() || y() > slack.height())
-        move(std::min(x(), slack.width()), std::min(y(), slack.height()));
+    const QPoint place(std::clamp(x(), 0, slack.width()), std::clamp(y(), 0, slack.height()));
+    if (place != pos())
+        move(place);
 }
 
 void EditorFrame::retire()

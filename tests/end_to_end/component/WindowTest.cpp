@@ -253,6 +253,14 @@ TEST_F(Windows, OpenInSightInAWorkspaceThatScrolls)
     EXPECT_EQ(tall->pos(), QPoint());
 }
 
+TEST_F(Windows, AWindowLargerThanTheWorkspaceOpensWithItsTitleInSight)
+{
+    start({{}}, {}, {.size = {240, 180}});
+    const QMdiSubWindow *frame = frameOf(host->openEditor(kFirstId, 1));
+    ASSERT_GT(frame->width(), host->workspace()->viewport()->width());
+    EXPECT_EQ(frame->pos(), QPoint());
+}
+
 TEST_F(Windows, TheLimitRefusesWithAWarningAndClearsHiddenWindowsAway)
 {
     const auto restore = qScopeGuard([] { setGuiResourcesInUse({}); });
