@@ -134,10 +134,13 @@ void HostWindow::closeEvent(QCloseEvent *event)
 
 void HostWindow::placeOnScreen()
 {
+    const QSize room = screen()->availableSize().shrunkBy(kFrameAllowance);
+    // On a small or much enlarged screen the window must still fit; the workspace scrolls.
+    m_pageArea->setMinimumSize(
+        kLeastPageSize.boundedTo(room - QSize(0, m_bar->minimumSizeHint().height())));
     if (restoreGeometry(editorSettings().value(kGeometryKey).toByteArray()))
         return;
     const QSize wanted = m_editor.pageSize() + QSize(0, m_bar->sizeHint().height());
-    const QSize room = screen()->availableSize().shrunkBy(kFrameAllowance);
     resize(wanted.boundedTo(room));
     // On a low screen the tallest editors need every line.
     if (wanted.height() > room.height())

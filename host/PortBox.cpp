@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int kNameLength = 16;
+/// What a name may shrink to where the screen is narrow; it loses its middle.
+constexpr int kLeastNameLength = 8;
 constexpr int kTextMargins = 2;
 
 } // namespace
@@ -42,6 +44,13 @@ void PortBox::showPopup()
 {
     emit aboutToShowPorts();
     QComboBox::showPopup();
+}
+
+QSize PortBox::minimumSizeHint() const
+{
+    QSize least = QComboBox::minimumSizeHint();
+    least.rwidth() -= fontMetrics().horizontalAdvance(u'x') * (kNameLength - kLeastNameLength);
+    return least;
 }
 
 void PortBox::paintEvent(QPaintEvent * /*event*/)

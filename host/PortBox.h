@@ -16,6 +16,7 @@ public:
     void showPorts(const QList<MidiPort> &listed, const MidiPort &chosen);
 
     void showPopup() override;
+    QSize minimumSizeHint() const override;
 
 signals:
     /// The user is about to see the list, which may still be brought up to date.

@@ -80,7 +80,10 @@ TEST_F(Session, StartsCleanWithThePageFillingAWindowThatFitsTheScreen)
 {
     ASSERT_EQ(start({.offline = true}), "");
     expectTitle("Untitled");
+    const QSize room = m_window->screen()->availableSize();
     EXPECT_TRUE(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
+    // A window manager would not make it any smaller, whatever the size of the screen.
+    EXPECT_EQ(m_window->minimumSizeHint().boundedTo(room), m_window->minimumSizeHint());
 
     const QWidget *page = find<QMenuBar>()->parentWidget();
     EXPECT_TRUE(page->isVisible());
