@@ -39,10 +39,13 @@ EditorFrame::EditorFrame(QMdiArea &workspace, QWidget &editor, bool staysOnTop)
         editor.adjustSize();
     // It was made as a window, and a window has a background.
     editor.setAutoFillBackground(true);
-    setWidget(&editor);
-    // The workspace looks for a free place of the frame's size.
-    fitToEditor();
+    // The workspace looks for a free place of the frame's size. It takes the frame in while that
+    // is still empty: moving a frame that holds an editor would lay out its title bar and send
+    // the whole editor its font and palette again.
+    resize(withFrame(editor.size()));
     workspace.addSubWindow(this);
+    setWidget(&editor);
+    fitToEditor();
     keepClearOfScrollBars();
 }
 
