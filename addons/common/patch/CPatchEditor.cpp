@@ -14,6 +14,9 @@
 namespace Patch {
 namespace {
 
+/// The rows take the window's role for their labels; no widget of the header draws this one.
+constexpr QPalette::ColorRole kRowHeaderGround = QPalette::AlternateBase;
+
 void applyGapPattern(CGrid &grid, QLatin1StringView pattern)
 {
     QString list;
@@ -113,12 +116,14 @@ QLayout *CPatchEditor::createRowHeader(PatchRowHeader &builder)
     clip->setFixedWidth(background.size.width());
     // For the header to inherit: given later, it would have to be handed down to every row.
     QPalette palette = clip->palette();
-    palette.setBrush(QPalette::Window, ImageSource::pixmap(background.name));
+    palette.setBrush(kRowHeaderGround, ImageSource::pixmap(background.name));
+    builder.addRowColours(palette);
     clip->setPalette(palette);
 
     QWidget *header = builder.createGroup(clip);
     header->setObjectName("rowHeader");
     header->setFixedSize(background.size);
+    header->setBackgroundRole(kRowHeaderGround);
     header->setAutoFillBackground(true);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, header,
             [header, top = header->y()](int y) { header->move(0, top - y); });

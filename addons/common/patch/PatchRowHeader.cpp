@@ -63,11 +63,6 @@ void addNameEditor(QWidget *frame, Side side, int row)
     editor->setFocusPolicy(Qt::ClickFocus);
     editor->setDragEnabled(side == Side::Output);
 
-    QPalette palette = editor->palette();
-    palette.setColor(QPalette::Base, Theme::kField);
-    palette.setColor(QPalette::Text, side == Side::Input ? kInputNameText : kBusNameText);
-    editor->setPalette(palette);
-
     if (const QString address = nameAddress(side, row); address.isEmpty())
         editor->setReadOnly(true);
     else
@@ -88,6 +83,14 @@ QString patchRowLabel(int row)
     return others.value(row - kMixes - kMatrices);
 }
 
+void PatchRowHeader::addRowColours(QPalette &palette) const
+{
+    palette.setColor(QPalette::Window, Theme::kWell);
+    palette.setColor(QPalette::WindowText, labelText(0));
+    palette.setColor(QPalette::Base, Theme::kField);
+    palette.setColor(QPalette::Text, m_rows.side == Side::Input ? kInputNameText : kBusNameText);
+}
+
 PatchRowHeader::PatchRowHeader(QWidget *parent, const RowsInfo &rows)
     : CGridLayout(parent, {0, -rows.overhang}, 0, rows.count, 1, kRowSpacing, kRowSpacing, true,
                   {kRowFrameLeft, rows.overhang}),
@@ -100,13 +103,17 @@ QWidget *PatchRowHeader::createWidget(QWidget *group, QPoint *position, int numb
     auto *frame = new QFrame(group);
     frame->setObjectName(m_rows.side == Side::Input ? "baseFrameIn" : "baseFrameOut");
     frame->setGeometry({*position, kRowFrameSize});
+    // The header's own ground has a role of its own, which the rows would inherit.
+    frame->setBackgroundRole(QPalette::Window);
 
     auto *label = new CLabelDisplay(frame, "chDisplay");
     label->setGeometry(kRowLabel);
     if (m_rows.side == Side::Output)
         label->setText(patchRowLabel(row));
+    label->setAutoFillBackground(true);
     m_labels.append(label);
-    setRowLabelColours(row);
+    if (labelText(row) != labelText(0))
+        setRowLabelColours(row);
     addNameEditor(frame, m_rows.side, row);
 
     if (number % kRowsPerGroup == 0)
@@ -133,10 +140,15 @@ void PatchRowHeader::setRowLabelColours(int row)
     CLabelDisplay *label = m_labels.value(row);
     if (!label)
         return;
-    const QColor outputText = row < kBusRows ? kBusLabelText : kOtherLabelText;
-    const QColor normalText = m_rows.side == Side::Input ? kInputLabelText : outputText;
-    setColors(label, row == m_highlighted ? kHighlightText : normalText,
+    setColors(label, row == m_highlighted ? kHighlightText : labelText(row),
               row == m_highlighted ? kHighlightGround : Theme::kWell);
+}
+
+QColor PatchRowHeader::labelText(int row) const
+{
+    if (m_rows.side == Side::Input)
+        return kInputLabelText;
+    return row < kBusRows ? kBusLabelText : kOtherLabelText;
 }
 
 } // namespace Patch

@@ -4,6 +4,7 @@
 #include "utilities/CGridLayout.h"
 
 #include <QList>
+#include <QPalette>
 #include <QString>
 
 class CLabelDisplay;
@@ -30,6 +31,11 @@ public:
 
     const RowsInfo &rows() const { return m_rows; }
 
+    /// The colours of the labels and the name editors, for the parent of the header to hand down
+    /// before the rows are made: given to each row, they would cost it two changes of palette.
+    /// They take the role of the window, so the header's own ground needs another role.
+    void addRowColours(QPalette &palette) const;
+
     /// Input rows take their labels from the console model, and are blank until then.
     void relabelRowHeader(IMemAPI &api, bool paired);
     /// A row that does not exist leaves none highlighted.
@@ -40,6 +46,8 @@ protected:
 
 private:
     void setRowLabelColours(int row);
+    /// Of a row that is not highlighted.
+    QColor labelText(int row) const;
 
     const RowsInfo m_rows;
     QList<CLabelDisplay *> m_labels;
