@@ -54,13 +54,6 @@ public:
     double paintedPixels = 0;
 };
 
-double median(std::vector<double> times)
-{
-    const auto middle = times.begin() + std::ssize(times) / 2;
-    std::ranges::nth_element(times, middle);
-    return *middle;
-}
-
 struct Timings
 {
     double large = 0;

@@ -116,13 +116,6 @@ double playMs()
     });
 }
 
-double median(std::vector<double> times)
-{
-    const auto middle = times.begin() + std::ssize(times) / 2;
-    std::ranges::nth_element(times, middle);
-    return *middle;
-}
-
 struct Timings
 {
     double meters = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 void report(const Figure &figure)
@@ -23,6 +24,13 @@ void report(const Figure &figure)
     std::fflush(stdout);
 }
 
+double median(std::vector<double> values)
+{
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
 double medianMs(const std::function<void()> &action, int runs, const std::function<void()> &undo)
 {
     action();
@@ -35,9 +43,7 @@ double medianMs(const std::function<void()> &action, int runs, const std::functi
         time = double(timer.nsecsElapsed()) / 1e6;
         undo();
     }
-    const auto middle = times.begin() + runs / 2;
-    std::ranges::nth_element(times, middle);
-    return *middle;
+    return median(std::move(times));
 }
 
 double cpuMs(const std::function<void()> &action)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// One promise about speed or size: what was measured, beside its floor from the same run.
 ///
@@ -31,6 +32,9 @@ struct Figure
 
 /// Prints the figure, its floor, its limit and whether it holds.
 void report(const Figure &figure);
+
+/// The middle one of some values, which are not empty.
+double median(std::vector<double> values);
 
 /// The median time on the clock of `runs` calls, after one call to warm up. `undo` follows each
 /// call, and is not timed.
