@@ -114,7 +114,8 @@ HRESULT CompIMPInitialise::connectModel()
             QSettings settings = editorSettings();
             m_prefs->loadSettings(&settings);
         }
-        assignPreferredPorts();
+        // Once the host has listed its ports; the editor's window need not wait for that.
+        m_proxies.front()->whenListed([this] { assignPreferredPorts(); });
     }
     if (first) {
         setModified(false);

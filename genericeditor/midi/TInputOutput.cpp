@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <semaphore>
+
 namespace {
 
 constexpr int kPortListDelayMs = 50;
@@ -20,11 +22,19 @@ TInputOutput::TInputOutput(IComponentCore &core, IMPClient *client, int index)
     : m_core(core), m_client(client), m_index(index)
 {
     moveToThread(QCoreApplication::instance()->thread());
-    enumerateHostPorts();
+    std::binary_semaphore reading(0);
+    m_firstReading = std::thread([this, &reading] {
+        // Whoever comes next for the lists waits here.
+        const QMutexLocker locker(&m_mutex);
+        reading.release();
+        readFirstLists();
+    });
+    reading.acquire();
 }
 
 TInputOutput::~TInputOutput()
 {
+    m_firstReading.join();
     for (const EMidiDirection direction : {eMidiOutput, eMidiInput}) {
         if (m_portControl && m_assigned[direction].open)
             controlPort(eClosePort, m_assigned[direction].id, m_index);
@@ -43,6 +53,31 @@ void TInputOutput::enumerateHostPorts()
     }
     if (!m_portControl)
         m_portControl = queryInterface<IMPPortControl>(site.get(), IID_IMPPortControl);
+}
+
+void TInputOutput::readFirstLists()
+{
+    enumerateHostPorts();
+    m_listed = true;
+    const QMutexLocker locker(&m_listedMutex);
+    if (m_afterListing)
+        QMetaObject::invokeMethod(this, std::exchange(m_afterListing, {}), Qt::QueuedConnection);
+}
+
+void TInputOutput::whenListed(std::function<void()> then)
+{
+    const QMutexLocker locker(&m_listedMutex);
+    if (m_listed)
+        QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
+    else
+        m_afterListing = std::move(then);
+}
+
+void TInputOutput::waitForLists()
+{
+    if (!m_listed) {
+        const QMutexLocker locker(&m_mutex);
+    }
 }
 
 void TInputOutput::readPortList(EMidiDirection direction)
@@ -129,4 +164,16 @@ bool TInputOutput::controlPort(EMPPortMode mode, const GUID &id, int index)
 QUuid TInputOutput::portIdentity(const QString &name, bool output)
 {
     return plugs(output).key(name);
+}
+
+QString TInputOutput::portName(const QUuid &id)
+{
+    waitForLists();
+    return TPortMapAccessor::portName(id);
+}
+
+const TSystemMIDIMap &TInputOutput::plugs(bool output)
+{
+    waitForLists();
+    return TPortMapAccessor::plugs(output);
 }

@@ -9,6 +9,8 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
+#include <thread>
 
 class IComponentCore;
 class IMemAPI;
@@ -16,6 +18,10 @@ class IMPClient;
 
 /// The console model's MIDI proxy, on ports that the host owns. The proxy's operations may be
 /// called on any thread; the accessor's belong to the thread that enumerates the ports.
+///
+/// The first reading of the host's port lists takes 100 ms, which the rest of the start need not
+/// wait for: the proxy begins it in the background as it is made. What needs the lists, setPorts()
+/// and the accessor among them, waits until they are read.
 class TInputOutput : public QObject, public TMIDIProxyInOut, public TPortMapAccessor
 {
 public:
@@ -28,6 +34,9 @@ public:
     /// Reads the host's port lists again, which takes 100 ms. The ports in use stay as they are
     /// until the next setPorts().
     void enumerateHostPorts();
+    /// Calls `then` on the application's thread once the first reading is over, unless the proxy
+    /// is gone by then.
+    void whenListed(std::function<void()> then);
 
     /// The host's number for the input port, or 0. Never waits.
     int inputPortNumber() const { return m_assigned[eMidiInput].number; }
@@ -42,6 +51,8 @@ public:
 
     void Release() override { delete this; }
     QUuid portIdentity(const QString &name, bool output) override;
+    QString portName(const QUuid &id) override;
+    const TSystemMIDIMap &plugs(bool output) override;
 
 private:
     struct TPortAssignment
@@ -52,6 +63,8 @@ private:
         bool open = false;
     };
 
+    void readFirstLists();
+    void waitForLists();
     void readPortList(EMidiDirection direction);
     void assignPort(const QUuid &id, EMidiDirection direction, int index);
     bool controlPort(EMPPortMode mode, const GUID &id, int index);
@@ -67,4 +80,10 @@ private:
     ComPtr<IMPPortList> m_portList;
     ComPtr<IMPPortControl> m_portControl;
     TPortAssignment m_assigned[2];
+
+    /// Set, under the mutex, once the first reading is over.
+    std::atomic<bool> m_listed = false;
+    QMutex m_listedMutex;
+    std::function<void()> m_afterListing;
+    std::thread m_firstReading;
 };

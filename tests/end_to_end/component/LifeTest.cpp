@@ -102,6 +102,7 @@ TEST_F(Life, ASecondInitialiseGetsItsPortsBack)
             S_OK);
     }
     EXPECT_EQ(flags, 0x40U);
+    host->awaitPorts();
     EXPECT_TRUE(site.isOpen(TestSite::kInputPort));
     EXPECT_EQ(host->api()->MAPI_sendMessage(kMessage.data(), int(kMessage.size())), S_OK);
     EXPECT_TRUE(site.sent().contains(kMessage));

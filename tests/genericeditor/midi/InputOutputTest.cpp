@@ -3,10 +3,14 @@
 #include "tests/support/bridge/BridgeRig.h"
 #include "tests/support/bridge/ListeningModel.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <semaphore>
 
 namespace {
 
@@ -48,6 +52,27 @@ TEST_F(InputOutput, OpensReassignsAndClosesOnlyWhatChanges)
     EXPECT_EQ(m_rig.references, 0);
 }
 
+TEST_F(InputOutput, ReadsTheFirstListsWhileTheStartGoesOn)
+{
+    m_proxy->portId(eMidiInput);
+    std::counting_semaphore<2> hostAnswers(0);
+    // Bounded, so that a proxy that waits for the host as it is made fails instead of hanging.
+    m_rig.onListing = [&] { hostAnswers.try_acquire_for(std::chrono::seconds(10)); };
+
+    TInputOutput proxy(m_rig, &m_rig, 0);
+    int plugsWhenListed = -1;
+    proxy.whenListed([&] { plugsWhenListed = proxy.numberOfPlugs(true); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plugsWhenListed, -1) << "the host has not answered yet";
+
+    hostAnswers.release(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plugsWhenListed == 2; }));
+    int calls = 0;
+    proxy.whenListed([&] { ++calls; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; })) << "later, through the event loop";
+    m_rig.onListing = nullptr;
+}
+
 TEST_F(InputOutput, TriesAgainAfterAFailedOpeningOrReassignment)
 {
     m_rig.answer = E_FAIL;
@@ -76,6 +101,7 @@ TEST_F(InputOutput, RemembersAPortUntilTheHostListsIt)
 
 TEST_F(InputOutput, FollowsTheListWhenTheHostHasNoPortControl)
 {
+    m_proxy->portId(eMidiInput);
     m_rig.offersPortControl = false;
     m_proxy = std::make_unique<TInputOutput>(m_rig, &m_rig, 0);
     m_proxy->setMemAPI(m_model.get());

@@ -56,6 +56,8 @@ HRESULT BridgeRig::QueryInterface(const IID &iid, void **out)
 
 HRESULT BridgeRig::getPorts(int output, TMPPortList *list)
 {
+    if (onListing)
+        onListing();
     const QList<int> &numbers = ports[output];
     list->records = static_cast<TMPPortRecord *>(
         CoTaskMemAlloc(std::size_t(numbers.size()) * sizeof(TMPPortRecord)));

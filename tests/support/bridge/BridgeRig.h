@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 
@@ -60,9 +61,11 @@ public:
     /// By direction.
     QList<int> ports[2] = {{1, 2}, {3, 4}};
     bool offersPortControl = true;
+    /// Runs as the host is asked for a list, on the asking thread.
+    std::function<void()> onListing;
     HRESULT answer = S_OK;
 
-    int references = 0;
+    std::atomic<int> references = 0;
     int colorUpdates = 0;
     /// Such as "open 3".
     QStringList portCalls;

@@ -4,6 +4,7 @@
 #include "genericeditor/IComponentCore.h"
 #include "interfaces/EditorSettings.h"
 #include "interfaces/IPrefsQuery.h"
+#include "interfaces/TMIDIProxyInOut.h"
 #include "platform/DeviceStream.h"
 
 #include <QApplication>
@@ -222,6 +223,15 @@ void TestHost::initialise()
                 == S_OK,
             "initialise the component");
     m_site.setFilter(query<IMPEventFilter>(IID_IMPEventFilter));
+    awaitPorts();
+}
+
+void TestHost::awaitPorts()
+{
+    // Asking for a port waits for the lists; the assignment follows through the event loop.
+    if (TMIDIProxyInOut *io = api() ? api()->MAPI_ioProxy(0) : nullptr)
+        io->portId(eMidiInput);
+    settle();
 }
 
 void TestHost::activate()
