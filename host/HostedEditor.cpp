@@ -3,6 +3,7 @@
 #include "host/SessionStream.h"
 #include "interfaces/EditorSettings.h"
 #include "interfaces/IPrefsQuery.h"
+#include "utilities/ImageHelpers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -195,8 +196,11 @@ QIcon HostedEditor::onlineIcon() const
     char16_t *on = nullptr;
     m_services->statusIcons(&off, &on);
 
+    const auto picture = [](char16_t *url) {
+        return QPixmap::fromImage(NS_Utilities::readPng(QUrl(takeText(url)).toLocalFile()));
+    };
     QIcon icon;
-    icon.addFile(QUrl(takeText(off)).toLocalFile(), {}, QIcon::Normal, QIcon::Off);
-    icon.addFile(QUrl(takeText(on)).toLocalFile(), {}, QIcon::Normal, QIcon::On);
+    icon.addPixmap(picture(off), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(picture(on), QIcon::Normal, QIcon::On);
     return icon;
 }

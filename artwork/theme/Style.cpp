@@ -155,6 +155,21 @@ QPixmap titleIcon(QStyle::SubControl button)
     });
 }
 
+/// The menu bar's button for the menus that do not fit: two chevrons that point along the bar.
+/// Drawn, as Fusion's picture of it would be read from a file with every image plug-in loaded.
+QPixmap extensionIcon(Qt::Orientation along)
+{
+    return drawnIcon(16, [&](QPainter &painter, const QRect &rect) {
+        const auto guard = smoothed(painter);
+        painter.setPen(kLegend);
+        painter.translate(QPointF(rect.center()) + QPointF(0.5, 0.5));
+        if (along == Qt::Vertical)
+            painter.rotate(90);
+        for (const int x : {-3, 1})
+            painter.drawPolyline(QPolygon({{x - 1, -4}, {x + 2, 0}, {x - 1, 4}}));
+    });
+}
+
 /// Null where Fusion's own will do.
 QPixmap themedIcon(QStyle::StandardPixmap icon)
 {
@@ -177,6 +192,10 @@ QPixmap themedIcon(QStyle::StandardPixmap icon)
         return titleIcon(QStyle::SC_TitleBarNormalButton);
     case QStyle::SP_TitleBarCloseButton:
         return titleIcon(QStyle::SC_TitleBarCloseButton);
+    case QStyle::SP_ToolBarHorizontalExtensionButton:
+        return extensionIcon(Qt::Horizontal);
+    case QStyle::SP_ToolBarVerticalExtensionButton:
+        return extensionIcon(Qt::Vertical);
     default:
         return {};
     }
