@@ -4,8 +4,8 @@
 #include "host/CommandLine.h"
 #include "host/HostWindow.h"
 #include "host/MidiPorts.h"
+#include "host/PngFile.h"
 #include "simulator/Simulator.h"
-#include "utilities/ImageHelpers.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -87,8 +87,8 @@ int runEditor(int argc, char *argv[])
     const std::unique_ptr<QApplication> application = makeApplication(programNameOnly, argv);
     Theme::apply();
     QApplication::setDesktopFileName(QLatin1String(kProgramName));
-    QApplication::setWindowIcon(QPixmap::fromImage(
-        NS_Utilities::readPng(QCoreApplication::applicationDirPath() + "/corvex2-editor.png")));
+    QApplication::setWindowIcon(
+        readPngFile(QCoreApplication::applicationDirPath() + "/corvex2-editor.png"));
 
     std::optional<Console::Simulator> simulator;
     if (!commandLine.options.offline)

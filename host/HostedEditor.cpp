@@ -1,9 +1,9 @@
 #include "host/HostedEditor.h"
 
+#include "host/PngFile.h"
 #include "host/SessionStream.h"
 #include "interfaces/EditorSettings.h"
 #include "interfaces/IPrefsQuery.h"
-#include "utilities/ImageHelpers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -197,7 +197,7 @@ QIcon HostedEditor::onlineIcon() const
     m_services->statusIcons(&off, &on);
 
     const auto picture = [](char16_t *url) {
-        return QPixmap::fromImage(NS_Utilities::readPng(QUrl(takeText(url)).toLocalFile()));
+        return readPngFile(QUrl(takeText(url)).toLocalFile());
     };
     QIcon icon;
     icon.addPixmap(picture(off), QIcon::Normal, QIcon::Off);

@@ -3,7 +3,6 @@
 #include "utilities/ImageSource.h"
 
 #include <QColor>
-#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -53,13 +52,6 @@ QPixmap loadPixmap(const QString &name)
     if (!embedded.isNull() || name.isEmpty())
         return embedded;
     return QPixmap(QStringLiteral("./images/") + name);
-}
-
-QImage readPng(const QString &file)
-{
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
 }
 
 QImage applyGreyTransformation(const QPixmap &pixmap)

@@ -14,10 +14,6 @@ namespace NS_Utilities {
 /// it. Any thread.
 CORVEX2_UTILITIES_EXPORT QPixmap loadPixmap(const QString &name);
 
-/// The PNG picture in that file; null when it cannot be read. Unlike Qt's own loading, this does
-/// not load every image plug-in first to ask whether it reads PNG. Any thread.
-CORVEX2_UTILITIES_EXPORT QImage readPng(const QString &file);
-
 /// The picture in opaque greys, none darker than 50. Any thread.
 CORVEX2_UTILITIES_EXPORT QImage applyGreyTransformation(const QPixmap &pixmap);
 

@@ -13,6 +13,7 @@
 #include "genericeditor/midi/TInputOutput.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "interfaces/EditorSettings.h"
+#include "interfaces/HostMessages.h"
 #include "interfaces/IConnectionPoint.h"
 #include "memapi/TMemLock.h"
 #include "utilities/BasicHelpers.h"
@@ -114,8 +115,6 @@ HRESULT CompIMPInitialise::connectModel()
             QSettings settings = editorSettings();
             m_prefs->loadSettings(&settings);
         }
-        // Once the host has listed its ports; the editor's window need not wait for that.
-        m_proxies.front()->whenListed([this] { assignPreferredPorts(); });
     }
     if (first) {
         setModified(false);
@@ -139,9 +138,15 @@ void CompIMPInitialise::createProxies()
 {
     IMemAPI *api = memApi();
     std::vector<TInputOutput *> receivers;
+    // The preferred ports open once the host has listed its ports; the window need not wait.
+    const auto assignLater = [this] {
+        uiServer()->post(
+            [](CUserInterfaceServer &living) { living.core().assignPreferredPorts(); });
+    };
     for (int index = 0, count = int(api->MAPI_proxiesNeeded()); index < count; ++index) {
         const ProxyPtr &proxy = m_proxies.emplace_back(
-            new TInputOutput(*this, static_cast<IMPClient *>(m_client.get()), index));
+            new TInputOutput(*this, static_cast<IMPClient *>(m_client.get()), index,
+                             index == 0 ? assignLater : std::function<void()>()));
         api->MAPI_associate(proxy.get(), m_prefs.get(), index, uiServer());
         proxy->setMemAPI(api);
         receivers.push_back(proxy.get());
@@ -249,9 +254,15 @@ bool CompIMPInitialise::reassignPorts()
 void CompIMPInitialise::assignPreferredPorts()
 {
     const QMutexLocker lock(&m_mutex);
-    if (m_proxies.empty())
+    IMemAPI *api = memApi();
+    if (m_proxies.empty() || !api || !api->MAPI_ioProxy(0))
         return;
-    const QUuid ports[] = {m_prefs->portId(false), m_prefs->portId(true)};
+    const QUuid input = m_prefs->portId(false);
+    const QUuid output = m_prefs->portId(true);
+    // As from the host: a model that takes the message also looks for the console on them at once.
+    if (api->MAPI_MPNotify(TMPSetPortsMessage(input, output)) == S_OK)
+        return;
+    const QUuid ports[] = {input, output};
     m_proxies.front()->setPorts(ports, 0);
 }
 

@@ -65,7 +65,7 @@ public:
     void refreshHostPorts();
     /// The same, and then looks the ports in use up again. False when there is no proxy.
     bool reassignPorts();
-    /// Gives the first proxy the ports that the preferences name.
+    /// Gives the first proxy the ports that the preferences name, once it has listed the host's.
     void assignPreferredPorts();
 
     bool isModified();

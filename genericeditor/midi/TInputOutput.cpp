@@ -8,8 +8,6 @@
 
 #include <QCoreApplication>
 
-#include <semaphore>
-
 namespace {
 
 constexpr int kPortListDelayMs = 50;
@@ -18,18 +16,17 @@ std::atomic<quint64> nextSequenceNumber = 0;
 
 } // namespace
 
-TInputOutput::TInputOutput(IComponentCore &core, IMPClient *client, int index)
+TInputOutput::TInputOutput(IComponentCore &core, IMPClient *client, int index,
+                           std::function<void()> listed)
     : m_core(core), m_client(client), m_index(index)
 {
     moveToThread(QCoreApplication::instance()->thread());
-    std::binary_semaphore reading(0);
-    m_firstReading = std::thread([this, &reading] {
-        // Whoever comes next for the lists waits here.
-        const QMutexLocker locker(&m_mutex);
-        reading.release();
-        readFirstLists();
+    m_firstReading = std::thread([this, listed = std::move(listed)] {
+        readLists();
+        m_firstListing.count_down();
+        if (listed)
+            listed();
     });
-    reading.acquire();
 }
 
 TInputOutput::~TInputOutput()
@@ -43,6 +40,12 @@ TInputOutput::~TInputOutput()
 
 void TInputOutput::enumerateHostPorts()
 {
+    waitForLists();
+    readLists();
+}
+
+void TInputOutput::readLists()
+{
     const ComPtr<IUnknown> site = m_core.hostSite();
     const QMutexLocker locker(&m_mutex);
     if (!m_portList)
@@ -53,31 +56,6 @@ void TInputOutput::enumerateHostPorts()
     }
     if (!m_portControl)
         m_portControl = queryInterface<IMPPortControl>(site.get(), IID_IMPPortControl);
-}
-
-void TInputOutput::readFirstLists()
-{
-    enumerateHostPorts();
-    m_listed = true;
-    const QMutexLocker locker(&m_listedMutex);
-    if (m_afterListing)
-        QMetaObject::invokeMethod(this, std::exchange(m_afterListing, {}), Qt::QueuedConnection);
-}
-
-void TInputOutput::whenListed(std::function<void()> then)
-{
-    const QMutexLocker locker(&m_listedMutex);
-    if (m_listed)
-        QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
-    else
-        m_afterListing = std::move(then);
-}
-
-void TInputOutput::waitForLists()
-{
-    if (!m_listed) {
-        const QMutexLocker locker(&m_mutex);
-    }
 }
 
 void TInputOutput::readPortList(EMidiDirection direction)
@@ -124,12 +102,14 @@ QUuid TInputOutput::portId(int direction)
 {
     if (direction != eMidiInput && direction != eMidiOutput)
         return {};
+    waitForLists();
     const QMutexLocker locker(&m_mutex);
     return m_assigned[direction].id;
 }
 
 void TInputOutput::setPorts(const QUuid ids[2], int index)
 {
+    waitForLists();
     const QMutexLocker locker(&m_mutex);
     assignPort(ids[eMidiOutput], eMidiOutput, index);
     assignPort(ids[eMidiInput], eMidiInput, index);

@@ -10,23 +10,26 @@
 
 #include <atomic>
 #include <functional>
+#include <latch>
 #include <thread>
 
 class IComponentCore;
 class IMemAPI;
 class IMPClient;
 
-/// The console model's MIDI proxy, on ports that the host owns. The proxy's operations may be
-/// called on any thread; the accessor's belong to the thread that enumerates the ports.
+/// The console model's MIDI proxy, on ports that the host owns. Its operations may be called on any
+/// thread.
 ///
-/// The first reading of the host's port lists takes 100 ms, which the rest of the start need not
-/// wait for: the proxy begins it in the background as it is made. What needs the lists, setPorts()
-/// and the accessor among them, waits until they are read.
+/// Reading the host's port lists takes 100 ms, which the start need not wait for: the proxy reads
+/// them first on a thread of its own, as it is made. Whatever needs the lists waits until that
+/// first reading is over: setPorts(), portId(), enumerateHostPorts() and the accessor.
 class TInputOutput : public QObject, public TMIDIProxyInOut, public TPortMapAccessor
 {
 public:
-    /// `client` may be null, and otherwise outlives the proxy.
-    TInputOutput(IComponentCore &core, IMPClient *client, int index);
+    /// `client` may be null, and otherwise outlives the proxy. `listed` runs on the reading thread
+    /// once the first lists are in, and must not wait for the proxy.
+    TInputOutput(IComponentCore &core, IMPClient *client, int index,
+                 std::function<void()> listed = {});
     ~TInputOutput() override;
 
     void setMemAPI(IMemAPI *memApi) { m_memApi = memApi; }
@@ -34,9 +37,6 @@ public:
     /// Reads the host's port lists again, which takes 100 ms. The ports in use stay as they are
     /// until the next setPorts().
     void enumerateHostPorts();
-    /// Calls `then` on the application's thread once the first reading is over, unless the proxy
-    /// is gone by then.
-    void whenListed(std::function<void()> then);
 
     /// The host's number for the input port, or 0. Never waits.
     int inputPortNumber() const { return m_assigned[eMidiInput].number; }
@@ -63,8 +63,8 @@ private:
         bool open = false;
     };
 
-    void readFirstLists();
-    void waitForLists();
+    void waitForLists() const { m_firstListing.wait(); }
+    void readLists();
     void readPortList(EMidiDirection direction);
     void assignPort(const QUuid &id, EMidiDirection direction, int index);
     bool controlPort(EMPPortMode mode, const GUID &id, int index);
@@ -81,9 +81,6 @@ private:
     ComPtr<IMPPortControl> m_portControl;
     TPortAssignment m_assigned[2];
 
-    /// Set, under the mutex, once the first reading is over.
-    std::atomic<bool> m_listed = false;
-    QMutex m_listedMutex;
-    std::function<void()> m_afterListing;
+    std::latch m_firstListing{1};
     std::thread m_firstReading;
 };

@@ -85,6 +85,18 @@ TEST_F(Life, MidiTravelsBothWays)
         QTest::qWaitFor([&] { return std::ranges::any_of(host->site().sent(), carriesTheEdit); }));
 }
 
+TEST_F(Life, LooksForTheConsoleAsSoonAsItsPortsOpen)
+{
+    using namespace Console::Protocol;
+    start({}, {}, {.stage = TestHostOptions::Initialised, .midi = true});
+    const auto isHello = [](const QByteArray &bytes) {
+        const std::optional<Message> message = decode(bytes);
+        return message && std::holds_alternative<Hello>(message->body);
+    };
+    EXPECT_TRUE(host->site().isOpen(TestSite::kOutputPort));
+    EXPECT_TRUE(std::ranges::any_of(host->site().sent(), isHello)) << "not at the next heartbeat";
+}
+
 TEST_F(Life, ASecondInitialiseGetsItsPortsBack)
 {
     start({}, {}, {.midi = true});

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -26,6 +27,10 @@ protected:
         m_proxy->setPorts(ids, 0);
         return std::exchange(m_rig.portCalls, {}).join(", ");
     }
+
+    /// Before the test changes what the host offers, which the fixture's proxy may still be
+    /// reading.
+    void awaitFirstLists() { m_proxy->portId(eMidiInput); }
 
     bool write(const QByteArray &message)
     {
@@ -54,22 +59,18 @@ TEST_F(InputOutput, OpensReassignsAndClosesOnlyWhatChanges)
 
 TEST_F(InputOutput, ReadsTheFirstListsWhileTheStartGoesOn)
 {
-    m_proxy->portId(eMidiInput);
+    awaitFirstLists();
     std::counting_semaphore<2> hostAnswers(0);
     // Bounded, so that a proxy that waits for the host as it is made fails instead of hanging.
     m_rig.onListing = [&] { hostAnswers.try_acquire_for(std::chrono::seconds(10)); };
 
-    TInputOutput proxy(m_rig, &m_rig, 0);
-    int plugsWhenListed = -1;
-    proxy.whenListed([&] { plugsWhenListed = proxy.numberOfPlugs(true); });
-    QCoreApplication::processEvents();
-    EXPECT_EQ(plugsWhenListed, -1) << "the host has not answered yet";
+    std::atomic<bool> listed = false;
+    TInputOutput proxy(m_rig, &m_rig, 0, [&] { listed = true; });
+    EXPECT_FALSE(listed) << "made before the host has answered";
 
     hostAnswers.release(2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return plugsWhenListed == 2; }));
-    int calls = 0;
-    proxy.whenListed([&] { ++calls; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; })) << "later, through the event loop";
+    EXPECT_EQ(proxy.numberOfPlugs(true), 2) << "the accessor waits for the lists";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed.load(); }));
     m_rig.onListing = nullptr;
 }
 
@@ -101,7 +102,7 @@ TEST_F(InputOutput, RemembersAPortUntilTheHostListsIt)
 
 TEST_F(InputOutput, FollowsTheListWhenTheHostHasNoPortControl)
 {
-    m_proxy->portId(eMidiInput);
+    awaitFirstLists();
     m_rig.offersPortControl = false;
     m_proxy = std::make_unique<TInputOutput>(m_rig, &m_rig, 0);
     m_proxy->setMemAPI(m_model.get());
