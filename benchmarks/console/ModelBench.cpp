@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QHashSeed>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -46,9 +47,18 @@ void saveFile(const QString &path, const std::function<void(QIODevice &)> &write
 
 FIGURE(nameResolution)
 {
+    // The process's hash seed decides how many of the names share a bucket, in either table.
+    constexpr int kSeeds = 9;
+    std::vector<double> large;
+    std::vector<double> small;
+    for (int seed = 0; seed < kSeeds; ++seed) {
+        QHashSeed::resetRandomGlobalSeed();
+        large.push_back(lookUpMs(10'000));
+        small.push_back(lookUpMs(100));
+    }
     report({.what = "100,000 names resolved among 10,000 elements, against 100",
-            .measured = lookUpMs(10'000),
-            .floor = lookUpMs(100),
+            .measured = median(large),
+            .floor = median(small),
             .factor = 1.5});
 }
 

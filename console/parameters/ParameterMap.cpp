@@ -28,12 +28,12 @@ void ParameterMap::add(const Element &element)
 {
     m_blocks.resize(std::max(elementCount(), element.number + 1));
     Block &block = m_blocks[element.number];
-    if (block.channels != 0 || m_byName.contains(element.name))
+    if (block.channels != 0 || m_elementNames.contains(element.name))
         qFatal("The number or name of %s is already taken", element.name);
+    m_elementNames.insert(element.name);
 
     block.channels = element.channels;
     block.firstPosition = m_positionCount;
-    m_byName.insert(element.name, {element.number, 0, 0});
     for (const Parameter &row : element.parameters) {
         block.rows.resize(std::max(int(block.rows.size()), row.index));
         block.names.resize(block.rows.size());
@@ -42,12 +42,17 @@ void ParameterMap::add(const Element &element)
             const QString suffix = row.count > 1 ? QString::number(number) : QString();
             block.rows.push_back(&row);
             block.names.push_back(QString("%1/%2%3").arg(element.name, row.name, suffix));
-            m_byName.insert(block.names.back(), address);
+            if (element.channels > 0)
+                m_byName.insert(block.names.back(), address);
             for (int channel = 0; channel < element.channels; ++channel)
                 m_addresses.push_back(address.onChannel(channel));
         }
     }
     m_positionCount += int(block.rows.size()) * element.channels;
+
+    // Only names that resolve are kept, so that finding one need not look at the table as well.
+    if (const Address first{element.number, 0, 0}; parameter(first))
+        m_byName.insert(element.name, first);
 }
 
 const ParameterMap::Block &ParameterMap::block(int element) const
@@ -79,7 +84,7 @@ int ParameterMap::position(Address address) const
 std::optional<Address> ParameterMap::find(const QString &name) const
 {
     const auto found = m_byName.constFind(name);
-    if (found == m_byName.cend() || !parameter(*found))
+    if (found == m_byName.cend())
         return std::nullopt;
     return *found;
 }

@@ -5,6 +5,7 @@
 #include "console/parameters/Element.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -60,6 +61,7 @@ private:
 
     std::vector<Block> m_blocks;
     const Block m_noBlock = {};
+    QSet<QByteArray> m_elementNames;
     QHash<QString, Address> m_byName;
     std::vector<Address> m_addresses;
     int m_positionCount = 0;

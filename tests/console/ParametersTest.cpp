@@ -1,6 +1,7 @@
 #include "console/Factory.h"
 #include "console/parameters/ConsoleState.h"
 #include "console/parameters/EffectCatalogue.h"
+#include "console/parameters/ParameterMap.h"
 #include "memapi/CSimpleNotifier.h"
 #include "tests/console/Probe.h"
 #include "tests/support/Printers.h"
@@ -30,6 +31,28 @@ TEST(Parameters, EveryDefaultIsInRangeAndEveryAddressFitsTheProtocol)
             ASSERT_LT(std::max(address.index, address.channel), 128);
         }
     }
+}
+
+TEST(Parameters, ANameFindsOnlyWhatTheTableHolds)
+{
+    static constexpr Parameter kRows[] = {{.name = "kOn"}, {.name = "kValue", .count = 2}};
+    static constexpr Parameter kAfterAGap[] = {{.name = "kLevel", .index = 2}};
+    const Element table[] = {
+        {0, "kPlain", 2, kRows}, {1, "kGapped", 1, kAfterAGap}, {2, "kNoChannels", 0, kRows}};
+    const ParameterMap map(table);
+
+    const struct
+    {
+        const char *name;
+        std::optional<Address> found;
+    } cases[] = {
+        {"kPlain", Address{0, 0, 0}},         {"kPlain/kValue2", Address{0, 2, 0}},
+        {"kPlain/kValue", std::nullopt},      {"kGapped", std::nullopt},
+        {"kGapped/kLevel", Address{1, 2, 0}}, {"kNoChannels", std::nullopt},
+        {"kNoChannels/kOn", std::nullopt},    {"kMissing", std::nullopt},
+    };
+    for (const auto &[name, found] : cases)
+        EXPECT_EQ(map.find(name), found) << name;
 }
 
 TEST(Parameters, NumbersThatWindowsUseDirectlyAreFixed)
