@@ -41,7 +41,8 @@ public:
 /// GUI thread the answer is S_FALSE, which is no error.
 inline constexpr GUID kMPPortsChanged{"{9DD48DE6-9F3F-4E80-BCB5-4482A5B5240A}"};
 
-/// The user has chosen other ports; a null identity means none. The model stores them as
+/// The user has chosen other ports, or the component asks for the preferred ones once the host has
+/// listed its ports; a null identity means none. The model stores them as
 /// ePrefInputPort and ePrefOutputPort, because every layout that is loaded assigns the ports from
 /// there, and then calls TMIDIProxyInOut::setPorts() on its proxy. Answers S_OK.
 struct TMPSetPortsMessage : tagMPMSG

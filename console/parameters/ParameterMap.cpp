@@ -19,18 +19,20 @@ const ParameterMap &ParameterMap::instance()
 
 ParameterMap::ParameterMap(std::span<const Element> elements)
 {
+    QSet<QByteArray> elementNames;
     for (const Element &element : elements)
-        add(element);
+        add(element, elementNames);
     std::ranges::sort(m_addresses);
 }
 
-void ParameterMap::add(const Element &element)
+void ParameterMap::add(const Element &element, QSet<QByteArray> &elementNames)
 {
     m_blocks.resize(std::max(elementCount(), element.number + 1));
     Block &block = m_blocks[element.number];
-    if (block.channels != 0 || m_elementNames.contains(element.name))
+    if (block.channels != 0 || elementNames.contains(element.name)
+        || m_byName.contains(element.name))
         qFatal("The number or name of %s is already taken", element.name);
-    m_elementNames.insert(element.name);
+    elementNames.insert(element.name);
 
     block.channels = element.channels;
     block.firstPosition = m_positionCount;

@@ -56,12 +56,12 @@ private:
         std::vector<QString> names;
     };
 
-    void add(const Element &element);
+    /// `elementNames` holds those of the elements added so far.
+    void add(const Element &element, QSet<QByteArray> &elementNames);
     const Block &block(int element) const;
 
     std::vector<Block> m_blocks;
     const Block m_noBlock = {};
-    QSet<QByteArray> m_elementNames;
     QHash<QString, Address> m_byName;
     std::vector<Address> m_addresses;
     int m_positionCount = 0;

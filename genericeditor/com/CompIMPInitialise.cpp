@@ -140,8 +140,7 @@ void CompIMPInitialise::createProxies()
     std::vector<TInputOutput *> receivers;
     // The preferred ports open once the host has listed its ports; the window need not wait.
     const auto assignLater = [this] {
-        uiServer()->post(
-            [](CUserInterfaceServer &living) { living.core().assignPreferredPorts(); });
+        uiServer()->post([](CUserInterfaceServer &living) { living.core().usePreferredPorts(); });
     };
     for (int index = 0, count = int(api->MAPI_proxiesNeeded()); index < count; ++index) {
         const ProxyPtr &proxy = m_proxies.emplace_back(
@@ -254,16 +253,23 @@ bool CompIMPInitialise::reassignPorts()
 void CompIMPInitialise::assignPreferredPorts()
 {
     const QMutexLocker lock(&m_mutex);
+    if (m_proxies.empty() || !memApi() || !memApi()->MAPI_ioProxy(0))
+        return;
+    const QUuid ports[] = {m_prefs->portId(false), m_prefs->portId(true)};
+    m_proxies.front()->setPorts(ports, 0);
+}
+
+void CompIMPInitialise::usePreferredPorts()
+{
+    const QMutexLocker lock(&m_mutex);
     IMemAPI *api = memApi();
     if (m_proxies.empty() || !api || !api->MAPI_ioProxy(0))
         return;
-    const QUuid input = m_prefs->portId(false);
-    const QUuid output = m_prefs->portId(true);
     // As from the host: a model that takes the message also looks for the console on them at once.
-    if (api->MAPI_MPNotify(TMPSetPortsMessage(input, output)) == S_OK)
-        return;
-    const QUuid ports[] = {input, output};
-    m_proxies.front()->setPorts(ports, 0);
+    if (api->MAPI_MPNotify(TMPSetPortsMessage(m_prefs->portId(false), m_prefs->portId(true)))
+        != S_OK) {
+        assignPreferredPorts();
+    }
 }
 
 bool CompIMPInitialise::isModified()

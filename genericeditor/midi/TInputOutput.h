@@ -17,8 +17,8 @@ class IComponentCore;
 class IMemAPI;
 class IMPClient;
 
-/// The console model's MIDI proxy, on ports that the host owns. Its operations may be called on any
-/// thread.
+/// The console model's MIDI proxy, on ports that the host owns. The proxy's operations may be
+/// called on any thread; the accessor's belong to the thread that enumerates the ports again.
 ///
 /// Reading the host's port lists takes 100 ms, which the start need not wait for: the proxy reads
 /// them first on a thread of its own, as it is made. Whatever needs the lists waits until that
@@ -27,7 +27,7 @@ class TInputOutput : public QObject, public TMIDIProxyInOut, public TPortMapAcce
 {
 public:
     /// `client` may be null, and otherwise outlives the proxy. `listed` runs on the reading thread
-    /// once the first lists are in, and must not wait for the proxy.
+    /// once the first lists are in; it must neither wait for the proxy nor delete it.
     TInputOutput(IComponentCore &core, IMPClient *client, int index,
                  std::function<void()> listed = {});
     ~TInputOutput() override;

@@ -228,9 +228,16 @@ void TestHost::initialise()
 
 void TestHost::awaitPorts()
 {
-    // Asking for a port waits for the lists; the assignment follows through the event loop.
-    if (TMIDIProxyInOut *io = api() ? api()->MAPI_ioProxy(0) : nullptr)
-        io->portId(eMidiInput);
+    TMIDIProxyInOut *io = api() ? api()->MAPI_ioProxy(0) : nullptr;
+    IPrefsQuery *prefs = api() ? api()->MAPI_prefs() : nullptr;
+    if (io && prefs) {
+        // They come through the event loop once the host's lists are read.
+        const auto assigned = [&] {
+            return io->portId(eMidiInput) == prefs->portId(false)
+                   && io->portId(eMidiOutput) == prefs->portId(true);
+        };
+        require(QTest::qWaitFor(assigned), "assign the preferred ports");
+    }
     settle();
 }
 
