@@ -253,23 +253,27 @@ bool CompIMPInitialise::reassignPorts()
 void CompIMPInitialise::assignPreferredPorts()
 {
     const QMutexLocker lock(&m_mutex);
-    if (m_proxies.empty() || !memApi() || !memApi()->MAPI_ioProxy(0))
-        return;
-    const QUuid ports[] = {m_prefs->portId(false), m_prefs->portId(true)};
-    m_proxies.front()->setPorts(ports, 0);
+    if (TInputOutput *proxy = modelProxy()) {
+        const QUuid ports[] = {m_prefs->portId(false), m_prefs->portId(true)};
+        proxy->setPorts(ports, 0);
+    }
 }
 
 void CompIMPInitialise::usePreferredPorts()
 {
     const QMutexLocker lock(&m_mutex);
-    IMemAPI *api = memApi();
-    if (m_proxies.empty() || !api || !api->MAPI_ioProxy(0))
+    if (!modelProxy())
         return;
     // As from the host: a model that takes the message also looks for the console on them at once.
-    if (api->MAPI_MPNotify(TMPSetPortsMessage(m_prefs->portId(false), m_prefs->portId(true)))
-        != S_OK) {
+    const TMPSetPortsMessage message(m_prefs->portId(false), m_prefs->portId(true));
+    if (memApi()->MAPI_MPNotify(message) != S_OK)
         assignPreferredPorts();
-    }
+}
+
+TInputOutput *CompIMPInitialise::modelProxy()
+{
+    const bool associated = !m_proxies.empty() && memApi() && memApi()->MAPI_ioProxy(0);
+    return associated ? m_proxies.front().get() : nullptr;
 }
 
 bool CompIMPInitialise::isModified()

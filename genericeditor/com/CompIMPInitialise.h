@@ -81,6 +81,8 @@ private:
 
     HRESULT connectModel();
     void createProxies();
+    /// The first proxy, once the model has it; the preferred ports are its.
+    TInputOutput *modelProxy();
     void removeProxies();
     void connectAddOns();
     void setHostSite(ComPtr<IUnknown> site);
