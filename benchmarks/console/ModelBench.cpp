@@ -47,18 +47,18 @@ void saveFile(const QString &path, const std::function<void(QIODevice &)> &write
 
 FIGURE(nameResolution)
 {
-    // The process's hash seed decides how many of the names share a bucket, in either table.
+    // The process's hash seed decides how many of the names share a bucket, in either table. Each
+    // round takes a new one for both.
     constexpr int kSeeds = 9;
-    std::vector<double> large;
-    std::vector<double> small;
-    for (int seed = 0; seed < kSeeds; ++seed) {
-        QHashSeed::resetRandomGlobalSeed();
-        large.push_back(lookUpMs(10'000));
-        small.push_back(lookUpMs(100));
-    }
+    const InTurn lookUp = medianInTurn(
+        [] {
+            QHashSeed::resetRandomGlobalSeed();
+            return lookUpMs(10'000);
+        },
+        [] { return lookUpMs(100); }, kSeeds);
     report({.what = "100,000 names resolved among 10,000 elements, against 100",
-            .measured = median(large),
-            .floor = median(small),
+            .measured = lookUp.first,
+            .floor = lookUp.second,
             .factor = 1.5});
 }
 

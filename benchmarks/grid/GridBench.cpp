@@ -5,13 +5,9 @@
 #include "widgets/grid/CGrid.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -54,33 +50,6 @@ public:
     double paintedPixels = 0;
 };
 
-struct Timings
-{
-    double large = 0;
-    double small = 0;
-};
-
-/// The median repaint of each grid, timed in turn, so that a change in the machine's load weighs
-/// on both alike.
-Timings repaintInTurnMs(CGrid &large, CGrid &small)
-{
-    std::vector<double> largeMs;
-    std::vector<double> smallMs;
-    const auto timed = [](CGrid &grid) {
-        QElapsedTimer timer;
-        timer.start();
-        grid.repaint();
-        return double(timer.nsecsElapsed()) / 1e6;
-    };
-    large.repaint();
-    small.repaint();
-    for (int run = 0; run < kRuns; ++run) {
-        largeMs.push_back(timed(large));
-        smallMs.push_back(timed(small));
-    }
-    return {.large = median(largeMs), .small = median(smallMs)};
-}
-
 } // namespace
 
 FIGURE(gridRepaint)
@@ -89,10 +58,14 @@ FIGURE(gridRepaint)
         queryInterface<IMemAPI>(ComPtr<IUnknown>::adopt(MemAPI_Factory()).get(), IID_IMemAPI);
     PatchView small(*model, 64);
     PatchView large(*model, 256);
-    const Timings repaint = repaintInTurnMs(*large.grid, *small.grid);
+    large.grid->repaint();
+    small.grid->repaint();
+    const InTurn repaint =
+        medianInTurn([&] { return elapsedMs([&] { large.grid->repaint(); }); },
+                     [&] { return elapsedMs([&] { small.grid->repaint(); }); }, kRuns);
     report({.what = "Repaint in one viewport, 256 x 256 grid against 64 x 64",
-            .measured = repaint.large,
-            .floor = repaint.small,
+            .measured = repaint.first,
+            .floor = repaint.second,
             .factor = 1.5});
 
     QRect crossing;

@@ -116,26 +116,6 @@ double playMs()
     });
 }
 
-struct Timings
-{
-    double meters = 0;
-    double bare = 0;
-};
-
-/// The median of a few rounds of each, played in turn, so that a change in the machine's load
-/// weighs on both alike.
-Timings playInTurnMs()
-{
-    constexpr int kRounds = 5;
-    std::vector<double> meters;
-    std::vector<double> bare;
-    for (int round = 0; round < kRounds; ++round) {
-        meters.push_back(playMs<RealMeter>());
-        bare.push_back(playMs<BareMeter>());
-    }
-    return {.meters = median(meters), .bare = median(bare)};
-}
-
 double bareProgramMs()
 {
     Bridge<BareMeter> bridge;
@@ -192,10 +172,11 @@ private:
 
 FIGURE(barMeters)
 {
-    const Timings played = playInTurnMs();
+    constexpr int kRounds = 5;
+    const InTurn played = medianInTurn(playMs<RealMeter>, playMs<BareMeter>, kRounds);
     report({.what = "64 meters, 600 frames, against bare widgets that draw two pixmaps",
-            .measured = played.meters,
-            .floor = played.bare,
+            .measured = played.first,
+            .floor = played.second,
             .factor = 1.5});
 
     const Images images;

@@ -31,16 +31,33 @@ double median(std::vector<double> values)
     return *middle;
 }
 
+InTurn medianInTurn(const std::function<double()> &first, const std::function<double()> &second,
+                    int rounds)
+{
+    std::vector<double> firsts;
+    std::vector<double> seconds;
+    for (int round = 0; round < rounds; ++round) {
+        firsts.push_back(first());
+        seconds.push_back(second());
+    }
+    return {.first = median(std::move(firsts)), .second = median(std::move(seconds))};
+}
+
+double elapsedMs(const std::function<void()> &action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 double medianMs(const std::function<void()> &action, int runs, const std::function<void()> &undo)
 {
     action();
     undo();
     std::vector<double> times(runs);
     for (double &time : times) {
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        time = double(timer.nsecsElapsed()) / 1e6;
+        time = elapsedMs(action);
         undo();
     }
     return median(std::move(times));

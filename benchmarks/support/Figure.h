@@ -36,6 +36,19 @@ void report(const Figure &figure);
 /// The middle one of some values, which are not empty.
 double median(std::vector<double> values);
 
+/// Two measurements, each the median of `rounds` that are taken in turn, so that a change in the
+/// machine's load weighs on both alike.
+struct InTurn
+{
+    double first = 0;
+    double second = 0;
+};
+InTurn medianInTurn(const std::function<double()> &first, const std::function<double()> &second,
+                    int rounds);
+
+/// The time on the clock of one call.
+double elapsedMs(const std::function<void()> &action);
+
 /// The median time on the clock of `runs` calls, after one call to warm up. `undo` follows each
 /// call, and is not timed.
 double medianMs(
