@@ -14,6 +14,7 @@
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/MemAPITask.h"
 #include "memapi/TMemLock.h"
+#include "memapi/TModelMutex.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +56,7 @@ HRESULT ConsoleModel::terminate()
 {
     MAPI_closingDown(true);
     m_worker->requestTermination();
+    TModelMutex::expectNotHeldWhile("the notifier");
     m_worker->wait();
     return ParameterMemory::terminate();
 }

@@ -19,11 +19,11 @@ class QDataStream;
 class QMdiArea;
 class QObject;
 class QPixmap;
-class QRecursiveMutex;
 class QTimer;
 class QUuid;
 class QWidget;
 class TMIDIProxyInOut;
+class TModelMutex;
 class TMemProxy;
 class TMemProxyBasic;
 class TObserverProxy;
@@ -135,7 +135,7 @@ public:
     virtual HRESULT MAPI_lock(bool lock) const = 0;
     virtual HRESULT MAPI_tryLock() const = 0;
     /// The same lock, for those who may outlive the model: it expires when the model ends.
-    virtual std::weak_ptr<QRecursiveMutex> lifetimeLock() const = 0;
+    virtual std::weak_ptr<TModelMutex> lifetimeLock() const = 0;
 
     // Streams into TMemProxyBasic::process().
     virtual HRESULT MAPI_reqMeterData(bool on, TMemProxyBasic *proxy, short element, short index,

@@ -2,6 +2,7 @@
 
 #include "memapi/IMemAPI.h"
 #include "memapi/TMemLock.h"
+#include "memapi/TModelMutex.h"
 #include "memapi/TObserverProxy.h"
 #include "utilities/BasicHelpers.h"
 
@@ -22,6 +23,7 @@ MemAPITask::MemAPITask(IMemAPI *memAPI) : m_memAPI(memAPI) {}
 MemAPITask::~MemAPITask()
 {
     MemAPITask::requestTermination();
+    TModelMutex::expectNotHeldWhile("the notifier");
     wait();
 }
 

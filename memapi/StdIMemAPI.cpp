@@ -39,7 +39,7 @@ StdIMemAPI::~StdIMemAPI() = default;
 
 HRESULT StdIMemAPI::initialize()
 {
-    m_mutex = std::make_shared<QRecursiveMutex>();
+    m_mutex = std::make_shared<TModelMutex>();
     qself = nullptr;
     m_suspendCount = 0;
     m_closingDown = false;

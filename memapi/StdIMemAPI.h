@@ -2,6 +2,7 @@
 
 #include "memapi/Export.h"
 #include "memapi/IMemAPI.h"
+#include "memapi/TModelMutex.h"
 
 #include <QPointer>
 #include <QUuid>
@@ -27,7 +28,7 @@ public:
     virtual HRESULT terminate();
     virtual HRESULT MAPI_suspended() const;
 
-    QRecursiveMutex *mutex() const { return m_mutex.get(); }
+    TModelMutex *mutex() const { return m_mutex.get(); }
     /// The console's device number, 0 to 7.
     quint8 midiCommunicationChannel() const { return m_channel; }
     /// Takes the device number from the preferences again.
@@ -43,7 +44,7 @@ public:
 
     HRESULT MAPI_lock(bool lock) const override;
     HRESULT MAPI_tryLock() const override;
-    std::weak_ptr<QRecursiveMutex> lifetimeLock() const override { return m_mutex; }
+    std::weak_ptr<TModelMutex> lifetimeLock() const override { return m_mutex; }
 
     uint MAPI_online() const override { return m_online; }
     HRESULT MAPI_setOnline(uint bits) override;
@@ -145,7 +146,7 @@ private:
     HRESULT setConnected(QObject *sender, const char *signal, QObject *receiver, const char *member,
                          bool connect) const;
 
-    std::shared_ptr<QRecursiveMutex> m_mutex;
+    std::shared_ptr<TModelMutex> m_mutex;
     std::unordered_map<quint32, std::unique_ptr<TObserverProxy>> m_observers;
     std::map<AssociationKey, Association> m_associations;
     mutable int m_suspendCount = 0;

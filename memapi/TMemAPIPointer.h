@@ -15,7 +15,7 @@ public:
     {
         if (api != get()) {
             m_api = api;
-            m_lock = api ? api->lifetimeLock() : std::weak_ptr<QRecursiveMutex>();
+            m_lock = api ? api->lifetimeLock() : std::weak_ptr<TModelMutex>();
         }
         return *this;
     }
@@ -26,5 +26,5 @@ public:
 
 private:
     IMemAPI *m_api = nullptr;
-    std::weak_ptr<QRecursiveMutex> m_lock;
+    std::weak_ptr<TModelMutex> m_lock;
 };

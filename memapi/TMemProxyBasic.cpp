@@ -2,6 +2,7 @@
 
 #include "memapi/H_Guard.h"
 #include "memapi/TMemLock.h"
+#include "memapi/TModelMutex.h"
 #include "utilities/BasicHelpers.h"
 
 #include <QMutex>
@@ -32,7 +33,7 @@ TMemProxyBasic::~TMemProxyBasic()
 
 void TMemProxyBasic::cutConnections()
 {
-    const std::shared_ptr<QRecursiveMutex> lock = std::exchange(m_observerLock, {}).lock();
+    const std::shared_ptr<TModelMutex> lock = std::exchange(m_observerLock, {}).lock();
     if (!lock)
         return;
     const QMutexLocker locker(lock.get());

@@ -43,7 +43,7 @@ protected:
 private:
     friend class StdIMemAPI;
 
-    std::weak_ptr<QRecursiveMutex> m_observerLock;
+    std::weak_ptr<TModelMutex> m_observerLock;
     std::vector<QMetaObject::Connection> m_observerConnections;
 };
 

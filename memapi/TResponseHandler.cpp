@@ -1,6 +1,7 @@
 #include "memapi/TResponseHandler.h"
 
 #include "memapi/IMemAPI.h"
+#include "memapi/TModelMutex.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,6 +19,7 @@ HRESULT TResponseHandler::wait(const void *message, int length, int timeoutMs)
     // Sent without m_lock: the model reports an answer under its own lock, which sending needs.
     const HRESULT sent = length >= 1 ? m_memAPI.MAPI_sendMessage(message, length) : S_OK;
 
+    TModelMutex::expectNotHeldWhile("the console's answer");
     QMutexLocker locker(&m_lock);
     const QDeadlineTimer deadline(sent == S_OK ? timeoutMs : 0);
     while (!m_result && !deadline.hasExpired())

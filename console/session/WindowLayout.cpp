@@ -3,6 +3,7 @@
 #include "interfaces/IClientServices.h"
 #include "interfaces/IGenericEditorPluginInterface.h"
 #include "memapi/IMemAPI.h"
+#include "memapi/TModelMutex.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -44,6 +45,9 @@ QByteArray WindowLayout::current()
     const auto answer = std::make_shared<std::promise<QByteArray>>();
     std::future<QByteArray> asked = answer->get_future();
     QMetaObject::invokeMethod(this, [this, answer] { answer->set_value(askComponent()); });
+    // Asked on the GUI thread, the layout is there at once.
+    if (asked.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        TModelMutex::expectNotHeldWhile("the GUI thread to write the window layout");
     if (asked.wait_for(kLongestWait) == std::future_status::ready)
         layout = asked.get();
 

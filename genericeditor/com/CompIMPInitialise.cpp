@@ -16,6 +16,7 @@
 #include "interfaces/HostMessages.h"
 #include "interfaces/IConnectionPoint.h"
 #include "memapi/TMemLock.h"
+#include "memapi/TModelMutex.h"
 #include "utilities/BasicHelpers.h"
 #include "utilities/TDocuSaveLoad.h"
 
@@ -303,6 +304,7 @@ void CompIMPInitialise::finalRelease()
     }
     const std::future<void> done = m_disposeDone.get_future();
     TSimpleMarshaller::post([this] { dispose(); });
+    TModelMutex::expectNotHeldWhile("the GUI thread to dispose of the component");
     done.wait_for(kDisposalPatience);
 }
 
@@ -314,12 +316,17 @@ void CompIMPInitialise::dispose()
     }
 
     const RaisedPriority priority;
-    m_eventFilter->stop();
     m_persistStream->dropKeptStream();
     {
         const QMutexLocker lock(&m_mutex);
         m_uiServer.reset();
         m_addOns.unload();
+    }
+    // Only now: what the add-ons left pending, such as a file command that is about to start, may
+    // hold the model's lock, which the pusher needs to end its drain.
+    m_eventFilter->stop();
+    {
+        const QMutexLocker lock(&m_mutex);
         m_prefs.reset();
         m_memApi = nullptr;
         m_memApiReference.reset();

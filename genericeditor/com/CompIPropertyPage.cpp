@@ -8,6 +8,7 @@
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "genericeditor/ui/PageFocus.h"
 #include "memapi/IMemAPI.h"
+#include "memapi/TModelMutex.h"
 #include "utilities/BasicHelpers.h"
 
 #include <QScopedValueRollback>
@@ -111,7 +112,9 @@ HRESULT CompIPropertyPage::Deactivate()
         removeUserInterface();
     } else if (prepareRemoval()) {
         // The caller waits, because the host may destroy its window next.
-        carry([this] { removeUserInterface(); }).wait_for(kRemovalPatience);
+        std::future<void> removed = carry([this] { removeUserInterface(); });
+        TModelMutex::expectNotHeldWhile("the GUI thread to remove the page");
+        removed.wait_for(kRemovalPatience);
     }
     return S_OK;
 }
@@ -185,7 +188,9 @@ void CompIPropertyPage::finalRelease()
         removeUserInterface();
         destroy();
     } else if (prepareRemoval()) {
-        TSimpleMarshaller::post([this] { finalRelease(); }).wait_for(kRemovalPatience);
+        std::future<void> released = TSimpleMarshaller::post([this] { finalRelease(); });
+        TModelMutex::expectNotHeldWhile("the GUI thread to release the page");
+        released.wait_for(kRemovalPatience);
     } else {
         destroy();
     }

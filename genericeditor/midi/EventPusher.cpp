@@ -1,6 +1,7 @@
 #include "genericeditor/midi/EventPusher.h"
 
 #include "genericeditor/midi/MPEventBuffer.h"
+#include "memapi/TModelMutex.h"
 
 EventPusher::EventPusher(const MPEventBuffer &ring, std::function<void()> drain)
     : m_ring(ring), m_drain(std::move(drain))
@@ -16,6 +17,7 @@ EventPusher::~EventPusher()
         m_stop = true;
         m_wakeUp.wakeAll();
     }
+    TModelMutex::expectNotHeldWhile("the event pusher");
     wait();
 }
 

@@ -2,11 +2,8 @@
 
 #include <QDeadlineTimer>
 
-#include <atomic>
-#include <thread>
-
-/// Counts a test's rounds against the limits that README.md describes, and ends the process when
-/// one of them hangs. For the thread that made it.
+/// Counts a test's rounds against the limits that README.md describes. Each round tells the hang
+/// watch that the test goes on. For the thread that made it.
 class Rounds
 {
 public:
@@ -20,10 +17,7 @@ public:
     bool every(int period) const { return m_done % period == 0; }
 
 private:
-    void watch(const std::stop_token &stop) const;
-
     const int m_limit;
     const QDeadlineTimer m_deadline;
-    std::atomic<int> m_done = 0;
-    std::jthread m_watchdog;
+    int m_done = 0;
 };

@@ -1,6 +1,7 @@
 #include "interfaces/IPrefsQuery.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/support/Printers.h"
+#include "tests/support/host/ConsoleMessages.h"
 #include "tests/support/host/TestHost.h"
 #include "utilities/DocumentDialogs.h"
 #include "utilities/TDocuSaveLoad.h"
@@ -42,10 +43,10 @@ class SessionActions : public testing::Test
 protected:
     SessionActions() { restart(); }
 
-    void restart()
+    void restart(const TestHostOptions &options = {})
     {
         host.reset();
-        host = std::make_unique<TestHost>();
+        host = std::make_unique<TestHost>(options);
         document().DSL_setDialogs(&chooser);
     }
 
@@ -171,6 +172,20 @@ TEST_F(SessionActions, ACommandThatHasNotStartedEndsWithTheAddOn)
     host->menuItem("File/Save Session...")->trigger();
     EXPECT_TRUE(isLocked(*model));
 
+    host->releaseComponent();
+    EXPECT_FALSE(isLocked(*model));
+}
+
+TEST_F(SessionActions, ACommandThatHasNotStartedLetsGoBeforeTheComponentWaitsForItsThreads)
+{
+    restart({.midi = true});
+    const ComPtr<IMemAPI> model(&api());
+    host->site().receive(ConsoleMessages::presence());
+    host->menuItem("File/Save Session...")->trigger();
+    ASSERT_TRUE(isLocked(*model));
+
+    // Its drain waits for the lock that the command holds.
+    host->site().receive(ConsoleMessages::change(host->address("kInputFader/kFader"), 100));
     host->releaseComponent();
     EXPECT_FALSE(isLocked(*model));
 }
