@@ -4,9 +4,11 @@
 #include "genericeditor/StoredVariant.h"
 #include "interfaces/EditorSettings.h"
 #include "interfaces/HostComponent.h"
+#include "memapi/CSimpleNotifier.h"
 #include "memapi/IMemAPI.h"
 #include "widgets/controls/CDummy.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 
 #include <algorithm>
@@ -75,6 +77,21 @@ QVariant defaultValue(const Preference &preference)
     return preference.initial ? QVariant(*preference.initial) : QVariant();
 }
 
+bool isKeptInSettings(int key)
+{
+    return std::ranges::find(kPreferences, key, &Preference::key) != std::end(kPreferences);
+}
+
+QVariant settingsForm(const Preference &preference, const QVariant &value)
+{
+    return preference.kind == Kind::Integer ? QVariant(value.toInt()) : QVariant(value.toString());
+}
+
+QString consoleAddress(short channel)
+{
+    return QString::asprintf("%02XkSetupPreference/kPreference", channel);
+}
+
 bool isStreamed(int key, bool withPorts)
 {
     const Streamed streamed = preference(key).streamed;
@@ -87,6 +104,24 @@ EditorIPrefsQuery::EditorIPrefsQuery(IComponentCore &core) : m_core(core)
 {
     // Ties the widget library to the component, so that it outlives the add-ons that use it.
     const CDummy tie;
+}
+
+EditorIPrefsQuery::~EditorIPrefsQuery() = default;
+
+void EditorIPrefsQuery::followConsole(IMemAPI &api)
+{
+    // Its notifiers belong to the GUI thread, and end with this object.
+    m_consoleFollower = std::make_unique<QObject>();
+    m_consoleFollower->moveToThread(QCoreApplication::instance()->thread());
+    QMetaObject::invokeMethod(m_consoleFollower.get(), [this, &api] {
+        for (const Preference &preference : kPreferences) {
+            if (preference.consoleChannel) {
+                CSimpleNotifier::Create(api, m_consoleFollower.get(),
+                                        consoleAddress(*preference.consoleChannel), 0,
+                                        [this, key = preference.key] { keep(key); });
+            }
+        }
+    });
 }
 
 QVariant EditorIPrefsQuery::value(int key)
@@ -103,6 +138,14 @@ QUuid EditorIPrefsQuery::portId(bool output)
 }
 
 HRESULT EditorIPrefsQuery::setValue(int key, const QVariant &value)
+{
+    const HRESULT result = apply(key, value);
+    if (result == S_OK)
+        keep(key);
+    return result;
+}
+
+HRESULT EditorIPrefsQuery::apply(int key, const QVariant &value)
 {
     const std::optional<short> channel = preference(key).consoleChannel;
     if (IMemAPI *memApi = m_core.memApi(); memApi && channel)
@@ -153,9 +196,9 @@ HRESULT EditorIPrefsQuery::loadSettings(QSettings *settings)
         if (preference.kind == Kind::Integer) {
             bool isNumber = false;
             const int number = stored.toInt(&isNumber);
-            setValue(preference.key, isNumber ? number : current.toInt());
+            apply(preference.key, isNumber ? number : current.toInt());
         } else {
-            setValue(preference.key, stored.toString());
+            apply(preference.key, stored.toString());
         }
     }
     return S_OK;
@@ -163,12 +206,9 @@ HRESULT EditorIPrefsQuery::loadSettings(QSettings *settings)
 
 HRESULT EditorIPrefsQuery::saveSettings(QSettings *settings)
 {
-    for (const Preference &preference : kPreferences) {
-        const QVariant current = value(preference.key);
+    for (const Preference &preference : kPreferences)
         settings->setValue(preferenceSettingsKey(preference.key),
-                           preference.kind == Kind::Integer ? QVariant(current.toInt())
-                                                            : QVariant(current.toString()));
-    }
+                           settingsForm(preference, value(preference.key)));
     return S_OK;
 }
 
@@ -189,4 +229,15 @@ void EditorIPrefsQuery::store(int key, const QVariant &value)
 {
     const QMutexLocker locker(&m_mutex);
     m_sets[m_active].insert(key, value);
+}
+
+void EditorIPrefsQuery::keep(int key)
+{
+    if (!isKeptInSettings(key))
+        return;
+    // A crash must not take the user's choice with it.
+    const QVariant kept = settingsForm(preference(key), value(key));
+    QSettings settings = editorSettings();
+    if (settings.value(preferenceSettingsKey(key)).toString() != kept.toString())
+        settings.setValue(preferenceSettingsKey(key), kept);
 }

@@ -4,8 +4,12 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QObject>
+
+#include <memory>
 
 class IComponentCore;
+class IMemAPI;
 
 /// The component's preferences. It may be called on any thread; its mutex is never held across a
 /// call to anything else.
@@ -15,7 +19,11 @@ class EditorIPrefsQuery : public IPrefsQuery
 
 public:
     explicit EditorIPrefsQuery(IComponentCore &core);
-    virtual ~EditorIPrefsQuery() = default;
+    virtual ~EditorIPrefsQuery();
+
+    /// From now on the settings also follow the preferences that the console holds, as the
+    /// console or a window changes them.
+    void followConsole(IMemAPI &api);
 
     QVariant value(int key) override;
     QUuid portId(bool output) override;
@@ -30,11 +38,16 @@ public:
 private:
     using Values = QMap<qint32, QVariant>;
 
+    /// setValue() without writing the settings.
+    HRESULT apply(int key, const QVariant &value);
     Values activeSet() const;
     void store(int key, const QVariant &value);
+    /// Writes the key's value to the settings at once, if they keep it.
+    void keep(int key);
 
     IComponentCore &m_core;
     mutable QMutex m_mutex;
     Values m_sets[2];
     int m_active = 0;
+    std::unique_ptr<QObject> m_consoleFollower;
 };

@@ -115,6 +115,7 @@ HRESULT CompIMPInitialise::connectModel()
         if (first) {
             QSettings settings = editorSettings();
             m_prefs->loadSettings(&settings);
+            m_prefs->followConsole(*memApi());
         }
     }
     if (first) {

@@ -1,3 +1,5 @@
+#include "interfaces/EditorSettings.h"
+#include "interfaces/IPrefsQuery.h"
 #include "platform/Registry.h"
 #include "tests/end_to_end/component/ComponentFixture.h"
 #include "tests/support/host/ConsoleMessages.h"
@@ -139,6 +141,25 @@ TEST_F(Life, FollowsPortsThatComeAndGo)
     EXPECT_FALSE(site.isOpen(TestSite::kOutputPort));
     // This one is still on its way when the component goes.
     offThread(notify);
+}
+
+TEST_F(Life, ChosenPortsAndChangedPreferencesAreStoredAtOnce)
+{
+    start({}, {}, {.stage = TestHostOptions::Initialised, .midi = true});
+    const auto stored = [](int key) {
+        return editorSettings().value(preferenceSettingsKey(key)).toString();
+    };
+    EXPECT_EQ(host->site().notify(TMPSetPortsMessage(TestSite::kOutputPort, TestSite::kInputPort)),
+              S_OK);
+    EXPECT_EQ(stored(ePrefInputPort), QUuid(TestSite::kOutputPort).toString());
+    EXPECT_EQ(stored(ePrefOutputPort), QUuid(TestSite::kInputPort).toString());
+
+    host->api()->MAPI_prefs()->setValue(ePrefWorkspaceRed, 12);
+    EXPECT_EQ(stored(ePrefWorkspaceRed), "12");
+
+    // As the preference window's switch does, through the console.
+    host->api()->writeValue(host->address("kSetupPreference/kPreference", 11), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(ePrefPatchConfirmation) == "1"; }));
 }
 
 TEST_F(Life, ThePageAnswersInEveryState)
