@@ -6,6 +6,7 @@
 #include "utilities/BasicHelpers.h"
 
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 
@@ -123,7 +124,22 @@ void EditorWindows::arrange(void (QMdiArea::*action)())
     if (!m_workspace || !NS_Utilities::cancelPopupWidgets())
         return;
     CAppServer::PrepareForBusyAction();
-    (m_workspace->*action)();
+    if (closing)
+        closeAll();
+    else
+        (m_workspace->*action)();
+}
+
+void EditorWindows::closeAll()
+{
+    // A window may ask a question as it closes, and others, even the workspace, may go meanwhile.
+    QList<QPointer<QMdiSubWindow>> frames;
+    for (QMdiSubWindow *frame : m_workspace->subWindowList())
+        frames.append(frame);
+    for (const QPointer<QMdiSubWindow> &frame : std::as_const(frames)) {
+        if (frame && m_workspace)
+            frame->close();
+    }
 }
 
 void EditorWindows::destroyHiddenWindows()

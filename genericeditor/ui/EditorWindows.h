@@ -69,6 +69,7 @@ private:
         std::unique_ptr<TMemLock> deletionLock;
     };
 
+    void closeAll();
     bool isRegistered(const Record &record) const;
     bool awaitsDeletion(const QWidget &editor) const;
     void createdEditorsDestroyedHandler(QObject *editor);

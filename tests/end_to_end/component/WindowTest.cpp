@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
 
@@ -284,6 +285,45 @@ TEST_F(Windows, TheLimitRefusesWithAWarningAndClearsHiddenWindowsAway)
     }
     EXPECT_NE(open(3), nullptr);
     EXPECT_NE(open(4), nullptr);
+}
+
+/// Asks as its window closes, as the scene window may.
+class QuestionOnClose : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            QMessageBox::question(nullptr, "CORVEX2", "Close it?");
+        return false;
+    }
+};
+
+TEST_F(Windows, CloseAllGetsPastWindowsThatGoWhileOneOfThemAsks)
+{
+    const auto asks = [](QWidget *window) {
+        window->installEventFilter(new QuestionOnClose(window));
+    };
+    start({{.path = "&Windows[/]Asks", .flags = 0, .hook = asks}, {.flags = eHideOnClose}});
+    QWidget *asking = open(1);
+    const QPointer hidden = open(2);
+    host->closeEditor(hidden);
+    ASSERT_TRUE(hidden);
+    host->workspace()->setActiveSubWindow(frameOf(asking));
+
+    // Leaving the page clears the hidden window away while the first one's question is open.
+    MessageAnswers user;
+    user.respond([this](QMessageBox &box) {
+        const QPointer guard = &box;
+        host->deactivate();
+        if (guard)
+            guard->accept();
+    });
+    host->pick("Windows/Close All");
+    EXPECT_FALSE(hidden);
+    EXPECT_EQ(user.lastText(), "Close it?");
 }
 
 TEST_F(Windows, ServicesAnswerAndRefuse)
