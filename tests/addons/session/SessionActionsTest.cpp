@@ -6,6 +6,7 @@
 #include "utilities/DocumentDialogs.h"
 #include "utilities/TDocuSaveLoad.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -215,4 +216,39 @@ TEST_F(SessionActions, TheViewMenuNeverShowsItsPlaceholder)
     host->pick("Windows/Utility/Preference");
     EXPECT_TRUE(host->menuItem("View"));
     EXPECT_FALSE(host->menuItem("View/N/A"));
+}
+
+TEST_F(SessionActions, AFileOfTheFirstVersionStillOpensWithItsWindowsAndPreferences)
+{
+    struct Window
+    {
+        const char *name;
+        QPoint position;
+        QVariant page;
+    };
+    const Window saved[] = {
+        {.name = "Library Window", .position = {40, 30}, .page = 9U},
+        {.name = "SceneWindow", .position = {420, 60}, .page = 3U},
+        {.name = "EFFECT", .position = {120, 300}, .page = 2},
+        {.name = "Preference", .position = {600, 340}},
+    };
+    chooser.file = folder.filePath("show.cvx2");
+    ASSERT_TRUE(QFile::copy(CORVEX2_SOURCE_DIR "/tests/addons/session/fixtures/version1.cvx2",
+                            chooser.file));
+    run("Open Session...");
+
+    EXPECT_EQ(fader(), 400);
+    EXPECT_EQ(api().MAPI_prefs()->value(ePrefMidiChannel), 3);
+    EXPECT_EQ(host->workspace()->background().color(), QColor(40, 90, 120));
+    const QList<QWidget *> editors = host->editors();
+    QDataStream layout(host->saveLayout());
+    ASSERT_EQ(editors.size(), std::size(saved));
+    for (qsizetype at = 0; at < editors.size(); ++at) {
+        SCOPED_TRACE(saved[at].name);
+        EXPECT_EQ(editors[at]->objectName(), saved[at].name);
+        EXPECT_EQ(editors[at]->parentWidget()->pos(), saved[at].position);
+        QVariant key, geometry, page, state;
+        layout >> key >> geometry >> page >> state;
+        EXPECT_EQ(page, saved[at].page);
+    }
 }
