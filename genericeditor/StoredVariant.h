@@ -7,8 +7,9 @@
 class QDataStream;
 
 /// In place of Qt's own operator, which reserves whatever a list claims to need and nests without
-/// end. The stream's status tells whether the value is sound.
+/// end. It reads what Qt writes for the stream's version. The stream's status tells whether the
+/// value is sound.
 QVariant readVariant(QDataStream &stream);
 
-/// Whether readVariant() takes a value of this type and depth.
-bool canBeReadBack(const QVariant &value);
+/// Whether readVariant() takes a value of this type and depth from a stream of that version.
+bool canBeReadBack(const QVariant &value, int version);

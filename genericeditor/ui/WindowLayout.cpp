@@ -33,7 +33,8 @@ void writeLayout(QDataStream &stream, const WindowLayout &layout)
 {
     for (const SavedWindow &window : layout) {
         stream << QVariant(window.key) << QVariant(window.geometry)
-               << (canBeReadBack(window.privateData) ? window.privateData : QVariant())
+               << (canBeReadBack(window.privateData, stream.version()) ? window.privateData
+                                                                       : QVariant())
                << QVariant(window.state);
     }
     stream << QVariant() << QVariant() << QVariant() << QVariant();

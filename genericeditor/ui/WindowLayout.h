@@ -1,7 +1,7 @@
 #pragma once
 
 // The stream form of the workspace's arrangement: four variants a window, from back to front, and
-// four invalid variants at the end. Any thread.
+// four invalid variants at the end, in the serialisation of the stream's version. Any thread.
 
 #include <QList>
 #include <QRect>
@@ -16,8 +16,9 @@ struct SavedWindow
     QString key;
     /// The frame's position with the editor's size. Null when the stream holds nothing usable.
     QRect geometry;
-    /// Numbers, texts, bytes, points, sizes, rectangles, identifiers, and lists and maps of them.
-    /// Anything else is saved as an invalid variant.
+    /// Numbers, texts, bytes, points, sizes, rectangles, characters, identifiers, and lists and
+    /// maps of them. Anything else, and what the stream's version has no type for, such as
+    /// identifiers before Qt 5 and characters before Qt 4, is saved as an invalid variant.
     QVariant privateData;
     /// The frame's Qt::WindowStates.
     uint state = 0;

@@ -7,12 +7,19 @@ namespace {
 using Layout = ComponentFixture;
 
 template<typename... Values>
-QByteArray streamed(const Values &...values)
+QByteArray streamed(QDataStream::Version version, const Values &...values)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(version);
     (stream << ... << values);
     return bytes;
+}
+
+template<typename... Values>
+QByteArray streamed(const Values &...values)
+{
+    return streamed(QDataStream::Qt_DefaultCompiledVersion, values...);
 }
 
 QString keyOf(int index, const QUuid &id)
@@ -33,28 +40,40 @@ TEST_F(Layout, WindowsComeBackInOrderPlaceAndState)
     start({{}, {.handedOverTo = 2}, {}, {.flags = eHideOnClose}}, {{}, {}});
     EXPECT_EQ(host->saveLayout(), kEnd);
 
-    const QVariant data = QVariantMap{{"tab", 3U}, {"rows", QVariantList{1, QStringList{"a"}}}};
-    QWidget *top = host->openEditor(kFirstId, 1);
-    top->setProperty("data", data);
-    frameOf(top)->setGeometry(40, 30, 500, 400);
-    host->openEditor(kFirstId, 2);
-    QMdiSubWindow *minimised = frameOf(host->openEditor(kFirstId, 3));
-    minimised->move(600, 100);
-    minimised->showMinimized();
-    host->closeEditor(host->openEditor(kFirstId, 4));
-    host->openEditor(kFirstId, 1);
-    const QByteArray layout = host->saveLayout();
-    EXPECT_TRUE(layout.startsWith(streamed(QVariant(keyOf(3, kFirstId)))));
+    // The serialisations of Qt 3, of the console model and of a plain stream.
+    for (const QDataStream::Version version :
+         {QDataStream::Qt_3_3, QDataStream::Qt_6_0, QDataStream::Qt_DefaultCompiledVersion}) {
+        SCOPED_TRACE(version);
+        const QVariant data = QVariantMap{{"tab", 3U}, {"rows", QVariantList{1, QStringList{"a"}}}};
+        QWidget *top = host->openEditor(kFirstId, 1);
+        top->setProperty("data", data);
+        frameOf(top)->setGeometry(40, 30, 500, 400);
+        host->openEditor(kFirstId, 2);
+        QMdiSubWindow *minimised = frameOf(host->openEditor(kFirstId, 3));
+        minimised->move(600, 100);
+        minimised->showMinimized();
+        host->closeEditor(host->openEditor(kFirstId, 4));
+        host->openEditor(kFirstId, 1);
+        const QByteArray layout = host->saveLayout(version);
+        EXPECT_TRUE(layout.startsWith(streamed(version, QVariant(keyOf(3, kFirstId)))));
 
-    host->closeEditor(nullptr);
-    script.takeCalls();
-    host->loadLayout(layout);
-    ASSERT_EQ(windowNames(), QStringList({"first 3", "second 2", "first 1"}));
-    EXPECT_EQ(frameOf(host->editors()[0])->pos(), QPoint(600, 100));
-    EXPECT_EQ(host->editors()[0]->size(), QSize(300, 200));
-    EXPECT_EQ(frameOf(host->editors()[2])->geometry(), QRect(40, 30, 500, 400));
-    EXPECT_EQ(host->editors()[2]->property("data"), data);
-    EXPECT_EQ(script.takeCalls("first notify"), QStringList({"first notify 2"}));
+        host->closeEditor(nullptr);
+        script.takeCalls();
+        host->loadLayout(layout, version);
+        ASSERT_EQ(windowNames(), QStringList({"first 3", "second 2", "first 1"}));
+        EXPECT_EQ(frameOf(host->editors()[0])->pos(), QPoint(600, 100));
+        EXPECT_EQ(host->editors()[0]->size(), QSize(300, 200));
+        EXPECT_EQ(frameOf(host->editors()[2])->geometry(), QRect(40, 30, 500, 400));
+        EXPECT_EQ(host->editors()[2]->property("data"), data);
+        EXPECT_EQ(script.takeCalls("first notify"), QStringList({"first notify 2"}));
+
+        host->closeEditor(nullptr);
+        const qsizetype end =
+            streamed(version, QVariant(), QVariant(), QVariant(), QVariant()).size();
+        host->loadLayout(layout.chopped(end + 1), version);
+        EXPECT_EQ(windowNames(), QStringList({"first 3", "second 2"}));
+        host->closeEditor(nullptr);
+    }
 }
 
 TEST_F(Layout, DeactivationKeepsItForTheNextShow)

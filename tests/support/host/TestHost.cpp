@@ -192,17 +192,19 @@ HRESULT TestHost::loadSession(const QByteArray &session)
     return result;
 }
 
-QByteArray TestHost::saveLayout()
+QByteArray TestHost::saveLayout(QDataStream::Version version)
 {
     QByteArray layout;
     QDataStream stream(&layout, QIODevice::WriteOnly);
+    stream.setVersion(version);
     services()->saveLayout(&stream);
     return layout;
 }
 
-void TestHost::loadLayout(const QByteArray &layout)
+void TestHost::loadLayout(const QByteArray &layout, QDataStream::Version version)
 {
     QDataStream stream(layout);
+    stream.setVersion(version);
     services()->loadLayout(&stream);
     services()->reopenEditors(true);
     settle();

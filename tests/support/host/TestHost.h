@@ -9,6 +9,7 @@
 #include "tests/support/host/TestSite.h"
 
 #include <QAction>
+#include <QDataStream>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QWidget>
@@ -75,9 +76,10 @@ public:
     QByteArray saveSession();
     /// Returns the component's answer. After S_OK the session's windows have been reopened.
     HRESULT loadSession(const QByteArray &session);
-    QByteArray saveLayout();
+    QByteArray saveLayout(QDataStream::Version version = QDataStream::Qt_DefaultCompiledVersion);
     /// Reopens the layout's windows, beside those that are open.
-    void loadLayout(const QByteArray &layout);
+    void loadLayout(const QByteArray &layout,
+                    QDataStream::Version version = QDataStream::Qt_DefaultCompiledVersion);
 
     /// Delivers posted events, timers that are due and deferred deletions, and what they post.
     static void settle();
