@@ -2,9 +2,12 @@
 
 // Variants in streams that come from files. Any thread.
 
+#include <QDataStream>
 #include <QVariant>
 
-class QDataStream;
+/// The serialisation of the streams that the component makes for itself, which are big-endian as
+/// every data stream is unless told otherwise.
+inline constexpr QDataStream::Version kOwnStreamVersion = QDataStream::Qt_3_3;
 
 /// In place of Qt's own operator, which reserves whatever a list claims to need and nests without
 /// end. It reads what Qt writes for the stream's version. The stream's status tells whether the

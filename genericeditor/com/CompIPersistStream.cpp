@@ -1,5 +1,6 @@
 #include "genericeditor/com/CompIPersistStream.h"
 
+#include "genericeditor/StoredVariant.h"
 #include "genericeditor/com/CompIMPInitialise.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/IMemAPI.h"
@@ -92,6 +93,7 @@ HRESULT CompIPersistStream::Load(IStream *stream)
     if (const HRESULT result = readFramed(*stream, data); result != S_OK)
         return result;
     QDataStream in(data);
+    in.setVersion(kOwnStreamVersion);
     return api->MAPI_loadViaStream(in);
 }
 
@@ -105,6 +107,7 @@ HRESULT CompIPersistStream::Save(IStream *stream, bool clearDirty)
 
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
+    out.setVersion(kOwnStreamVersion);
     HRESULT result = api->MAPI_saveViaStream(out);
     if (result == S_OK)
         result = writeFramed(*stream, data);

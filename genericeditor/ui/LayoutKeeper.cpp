@@ -1,6 +1,7 @@
 #include "genericeditor/ui/LayoutKeeper.h"
 
 #include "appserver/CAppServer.h"
+#include "genericeditor/StoredVariant.h"
 #include "genericeditor/com/CompIMPInitialise.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "genericeditor/ui/EditorFrame.h"
@@ -80,6 +81,7 @@ void LayoutKeeper::saveSnapshot()
     if (!api || !m_server.windows().workspace())
         return;
     QDataStream stream(&m_snapshot, QIODevice::WriteOnly);
+    stream.setVersion(kOwnStreamVersion);
     // The snapshot will replace the queue, so it takes in the windows that still wait there.
     writeLayout(stream, (m_reopening ? m_begun : windowsOnScreen()) + m_reopenQueue);
 }
@@ -94,6 +96,7 @@ void LayoutKeeper::restoreSnapshot()
         return;
     if (!snapshot.isEmpty()) {
         QDataStream stream(snapshot);
+        stream.setVersion(kOwnStreamVersion);
         layoutStream(true, stream);
     }
     scheduleReopen(false);

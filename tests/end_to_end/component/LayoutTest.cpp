@@ -99,6 +99,23 @@ TEST_F(Layout, DeactivationKeepsItForTheNextShow)
               QStringList({"first notify 1", "first notify 0", "first notify 2"}));
 }
 
+TEST_F(Layout, APageThatWasAwayGetsBackWhatQt3CanHoldOfAWindow)
+{
+    start({{}});
+    // The layout is kept in the serialisation of Qt 3, which has no type for an identifier.
+    const std::pair<QVariant, QVariant> cases[] = {
+        {7, 7}, {9U, 9U}, {"page", "page"}, {QUuid::createUuid(), {}}};
+    for (const auto &[data, kept] : cases) {
+        SCOPED_TRACE(qPrintable(QDebug::toString(data)));
+        host->openEditor(kFirstId, 1)->setProperty("data", data);
+        host->deactivate();
+        host->activate();
+        ASSERT_EQ(windowNames(), QStringList({"first 1"}));
+        EXPECT_EQ(host->editors().first()->property("data"), kept);
+        host->closeEditor(nullptr);
+    }
+}
+
 TEST_F(Layout, RequestsToReopenAreMergedAndNothingIsWrittenMeanwhile)
 {
     QByteArray meanwhile;

@@ -3,6 +3,8 @@
 #include "tests/end_to_end/component/ComponentFixture.h"
 #include "tests/support/scripted/ScriptedModel.h"
 
+#include <QDataStream>
+
 namespace {
 
 std::function<IUnknown *()> makeModel;
@@ -27,6 +29,25 @@ public:
 
     using Tags = QList<std::tuple<QString, QUuid, int>>;
     Tags windowTags;
+};
+
+/// Has the component frame its session data.
+class FramedModel : public ScriptedModel
+{
+public:
+    HRESULT MAPI_saveViaStream(QDataStream &stream) override
+    {
+        stream << QVariant(7U);
+        return S_OK;
+    }
+
+    HRESULT MAPI_loadViaStream(QDataStream &stream) override
+    {
+        stream >> loaded;
+        return stream.status() == QDataStream::Ok ? S_OK : E_FAIL;
+    }
+
+    QVariant loaded;
 };
 
 using OtherModel = ComponentFixture;
@@ -74,6 +95,16 @@ TEST_F(OtherModel, MayKeepTheHostsStreamToItself)
     start();
     EXPECT_EQ(host->saveSession(), "own");
     EXPECT_EQ(host->loadSession("own"), E_ABORT);
+}
+
+TEST_F(OtherModel, HasItsSessionFramedInTheSerialisationOfQt3)
+{
+    makeModel = [] { return new FramedModel; };
+    start();
+    const QByteArray session = QByteArray::fromHex("00000008 00000011 00000007");
+    EXPECT_EQ(host->saveSession(), session);
+    EXPECT_EQ(host->loadSession(session), S_OK);
+    EXPECT_EQ(static_cast<FramedModel *>(host->api())->loaded, QVariant(7U));
 }
 
 } // namespace
