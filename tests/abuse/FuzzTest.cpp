@@ -182,21 +182,29 @@ TEST_F(Fuzz, SessionFile)
 
 TEST_F(Fuzz, Layout)
 {
-    QByteArrayList samples;
+    // Those of the component's own streams and of the console model's.
+    constexpr QDataStream::Version kVersions[] = {QDataStream::Qt_3_3, QDataStream::Qt_6_0};
+    QList<std::pair<QDataStream::Version, QByteArray>> samples;
     for (qsizetype left = host.windowPaths().size(); left > 0; --left) {
         openNextWindow();
-        samples.append(host.saveLayout());
+        for (const QDataStream::Version version : kVersions)
+            samples.append({version, host.saveLayout(version)});
     }
     // A window's own data may be any of these.
-    QDataStream nested(&samples.emplace_back(), QIODevice::WriteOnly);
-    nested << QVariant("key") << QVariant(QRect())
-           << QVariant(QVariantMap{{"a", QVariantList{1.0, QStringList{"b"}, QByteArray("c")}}})
-           << QVariant(0U);
+    for (const QDataStream::Version version : kVersions) {
+        QDataStream nested(&samples.emplace_back(version, QByteArray()).second,
+                           QIODevice::WriteOnly);
+        nested.setVersion(version);
+        nested << QVariant("key") << QVariant(QRect())
+               << QVariant(QVariantMap{{"a", QVariantList{1.0, QStringList{"b"}, QByteArray("c")}}})
+               << QVariant(0U);
+    }
 
     for (Rounds rounds(30'000); rounds.next();) {
-        const QByteArray sample = chance.among(samples);
+        const auto &[version, sample] = chance.among(samples);
         if (!rounds.every(2000)) {
             QDataStream stream(chance.damaged(chance.oneIn(4) ? sample + sample : sample));
+            stream.setVersion(version);
             host.services()->loadLayout(&stream);
             continue;
         }
@@ -207,11 +215,11 @@ TEST_F(Fuzz, Layout)
             layout = chance.damaged(sample, sample.indexOf('}') + 1);
         } while (layout.size() != sample.size());
         host.closeEditor(nullptr);
-        host.loadLayout(layout);
+        host.loadLayout(layout, version);
         const qsizetype opened = host.editors().size();
-        layout = host.saveLayout();
+        layout = host.saveLayout(version);
         host.closeEditor(nullptr);
-        host.loadLayout(layout);
+        host.loadLayout(layout, version);
         ASSERT_GE(host.editors().size(), opened);
     }
 }

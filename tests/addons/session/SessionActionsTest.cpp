@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -232,23 +233,36 @@ TEST_F(SessionActions, AFileOfTheFirstVersionStillOpensWithItsWindowsAndPreferen
         {.name = "EFFECT", .position = {120, 300}, .page = 2},
         {.name = "Preference", .position = {600, 340}},
     };
+    QFile fixture(CORVEX2_SOURCE_DIR "/tests/addons/session/fixtures/version1.cvx2");
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray file = fixture.readAll();
     chooser.file = folder.filePath("show.cvx2");
-    ASSERT_TRUE(QFile::copy(CORVEX2_SOURCE_DIR "/tests/addons/session/fixtures/version1.cvx2",
-                            chooser.file));
-    run("Open Session...");
+    ASSERT_TRUE(fixture.copy(chooser.file));
 
-    EXPECT_EQ(fader(), 400);
-    EXPECT_EQ(api().MAPI_prefs()->value(ePrefMidiChannel), 3);
-    EXPECT_EQ(host->workspace()->background().color(), QColor(40, 90, 120));
-    const QList<QWidget *> editors = host->editors();
-    QDataStream layout(host->saveLayout());
-    ASSERT_EQ(editors.size(), std::size(saved));
-    for (qsizetype at = 0; at < editors.size(); ++at) {
-        SCOPED_TRACE(saved[at].name);
-        EXPECT_EQ(editors[at]->objectName(), saved[at].name);
-        EXPECT_EQ(editors[at]->parentWidget()->pos(), saved[at].position);
-        QVariant key, geometry, page, state;
-        layout >> key >> geometry >> page >> state;
-        EXPECT_EQ(page, saved[at].page);
+    // From a file, and from a host that kept it.
+    for (const bool fromHost : {false, true}) {
+        SCOPED_TRACE(fromHost);
+        restart();
+        if (fromHost) {
+            QByteArray framed(4, '\0');
+            qToBigEndian(quint32(file.size()), framed.data());
+            ASSERT_EQ(host->loadSession(framed + file), S_OK);
+        } else {
+            run("Open Session...");
+        }
+        EXPECT_EQ(fader(), 400);
+        EXPECT_EQ(api().MAPI_prefs()->value(ePrefMidiChannel), 3);
+        EXPECT_EQ(host->workspace()->background().color(), QColor(40, 90, 120));
+        const QList<QWidget *> editors = host->editors();
+        QDataStream layout(host->saveLayout());
+        ASSERT_EQ(editors.size(), std::size(saved));
+        for (qsizetype at = 0; at < editors.size(); ++at) {
+            SCOPED_TRACE(saved[at].name);
+            EXPECT_EQ(editors[at]->objectName(), saved[at].name);
+            EXPECT_EQ(editors[at]->parentWidget()->pos(), saved[at].position);
+            QVariant key, geometry, page, state;
+            layout >> key >> geometry >> page >> state;
+            EXPECT_EQ(page, saved[at].page);
+        }
     }
 }
