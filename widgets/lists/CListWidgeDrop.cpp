@@ -80,8 +80,8 @@ void CListWidge::runDrag(std::unique_ptr<QMimeData> data, Qt::DropAction action)
 
 bool CListWidge::accepts(const QDropEvent &event) const
 {
-    return event.mimeData()->hasFormat(CListWidgeDrag::format(m_contentType))
-           && CListWidgeDrag::sourceOf(event);
+    // A drag from another program has no source, but its contents can still replace slots.
+    return event.mimeData()->hasFormat(CListWidgeDrag::format(m_contentType));
 }
 
 bool CListWidge::event(QEvent *event)

@@ -119,7 +119,7 @@ TEST_F(ListDrop, AProtectedSlotIsCopiedUnprotectedButShiftsAsItIs)
     EXPECT_EQ(drag.data, nullptr);
 }
 
-TEST_F(ListDrop, RefusesForeignDamagedAndOrphanedData)
+TEST_F(ListDrop, RefusesDamagedAndOrphanedData)
 {
     CListWidge *source = addList();
     CListWidge *list = addList();
@@ -145,17 +145,41 @@ TEST_F(ListDrop, RefusesForeignDamagedAndOrphanedData)
     list->setContentType(3);
     drop(list, 5, Onto);
     list->setContentType(-1);
-    delete source;
-    drop(list, 5, Onto);
 
+    // An insert needs the dragged rows where they were.
+    pickUp(list, {3});
+    EXPECT_TRUE(hover(list, 5, Below));
+    EXPECT_EQ(row(list, 5)->getDragLocation(), CListWidgeItem::eInsertBelow);
+    delete row(list, 1);
+    QDropEvent event(cell(list, 5), drag.action, drag.data.get(), Qt::NoButton, {});
+    QApplication::sendEvent(list->viewport(), &event);
+    EXPECT_EQ(names(), "1-3456789X");
+}
+
+TEST_F(ListDrop, CopiesSlotsWhoseListIsGoneOrInAnotherProgram)
+{
+    CListWidge *source = addList();
+    CListWidge *list = addList();
+    pickUp(source, {2, 3});
+    const QByteArray good = drag.data->data(kFormat);
+    delete source;
+    // Without the rows it came from, only the contents can be placed.
+    EXPECT_TRUE(hover(list, 5, Above));
+    EXPECT_EQ(row(list, 5)->getDragLocation(), CListWidgeItem::eReplace);
+    drop(list, 5, Onto);
+    EXPECT_EQ(names(), "123423789X");
+
+    refill();
     drag.data = std::make_unique<QMimeData>();
     drag.data->setData(kFormat, good);
-    drop(list, 5, Onto);
+    EXPECT_TRUE(hover(list, 8, Below));
+    drop(list, 8, Below);
+    EXPECT_EQ(names(), "123456723X");
+    EXPECT_EQ(selection(list), QList({8, 9}));
 
-    pickUp(list, {3});
-    delete row(list, 1);
-    drop(list, 5, Below);
-    EXPECT_EQ(names(), "1-3456789X");
+    drag.data->setData(kFormat, good.chopped(1));
+    drop(list, 1, Onto);
+    EXPECT_EQ(names(), "123456723X");
 }
 
 TEST_F(ListDrop, MovesABlockFromOneListOfAPairIntoTheOther)
