@@ -98,6 +98,14 @@ void CListWidge::focusInEvent(QFocusEvent *event)
     emit selectionChanged();
 }
 
+void CListWidge::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    // A single selection would move on to the next row: a slot that the user never chose, and
+    // one that the focus would bring back as if it were.
+    const QScopedValueRollback quiet(m_selectingQuietly, m_selectingQuietly || !hasFocus());
+    QTreeWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
 bool CListWidge::focusNextPrevChild(bool next)
 {
     if (!next || !m_otherList || !hasFocus())

@@ -76,6 +76,42 @@ TEST_F(ListView, SelectionLeavesAndReturnsWithTheFocus)
     EXPECT_GT(cell(list, 2).y(), 0);
 }
 
+TEST_F(ListView, FocusBringsBackNoRowThatTheUserDidNotChoose)
+{
+    auto *left = addList<CPairedListWidge>(0, 230);
+    auto *right = addList<CPairedListWidge>(0, 230);
+    left->setPair(right);
+    right->setPair(left);
+    CListWidge *single = addList(0, 230);
+    single->move(0, 240);
+    auto *store = new COnOffButton(&window);
+    for (CListWidge *list : std::initializer_list<CListWidge *>{left, right, single}) {
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setStore(store);
+    }
+
+    for (const QList<CListWidge *> &lists : {QList<CListWidge *>{left, right}, {single}}) {
+        select(lists.first(), {4});
+        elsewhere->setFocus();
+        // The view would select the row after a removed current row.
+        for (CListWidge *list : lists)
+            delete row(list, 4);
+        for (CListWidge *list : lists)
+            EXPECT_EQ(selection(list), QList<int>());
+        EXPECT_FALSE(store->isEnabled());
+
+        lists.last()->setFocus(Qt::TabFocusReason);
+        for (CListWidge *list : lists)
+            EXPECT_EQ(selection(list), QList<int>());
+        EXPECT_FALSE(store->isEnabled());
+    }
+
+    // With the focus, the view's own choice is seen where the user works.
+    QTest::mouseClick(single->viewport(), Qt::LeftButton, {}, cell(single, 5));
+    delete row(single, 5);
+    EXPECT_EQ(selection(single), QList({6}));
+}
+
 TEST_F(ListView, KeysAndClicksKeepOffTheDummyRows)
 {
     CListWidge *list = addList(3, 135);
