@@ -52,7 +52,15 @@ void C48V::process(const quint8 *rawData, int operation, quint32 /*extra*/)
 
 void C48V::handleStateChanged(int state)
 {
-    if (!NS_Utilities::mainThreadRunning() || !isBound() || silentCount > 0 || !m_remote.address())
+    if (!NS_Utilities::mainThreadRunning() || silentCount > 0)
+        return;
+    // Without an amplifier behind the channel the key stays dark, whoever switches it.
+    if (!m_remote.address()) {
+        if (state == Qt::Checked)
+            setChecked(false);
+        return;
+    }
+    if (!isBound())
         return;
     const int onValue = boolClipValue() != 0 ? boolClipValue() : 1;
     const bool powered = (state == Qt::Checked) != invertedLogic();

@@ -75,8 +75,10 @@ TEST_F(PhantomPowerTest, AreDeadWhileNoAmplifierCanBeReached)
             control->reset2defaults();
             control->copyParameters(out);
         }
-        button->toggle();
         EXPECT_TRUE(in.atEnd());
+        // A lit key would promise power that no amplifier gives.
+        button->setChecked(true);
+        EXPECT_FALSE(button->isChecked());
 
         model.set(name, before);
         EXPECT_TRUE(button->isEnabled() && button->isChecked());
