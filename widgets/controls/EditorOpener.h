@@ -4,12 +4,13 @@
 #include "widgets/Export.h"
 
 #include <QObject>
+#include <QPointer>
 
 class CHotspotLabel;
 class TMemProxy;
 
 /// Opens another editor, for the channel of a bound widget, when a label's hot spot is double
-/// clicked. It is a child of the label, which the widget must outlive. GUI thread only.
+/// clicked. It is a child of the label; once the widget is gone, it opens nothing. GUI thread only.
 class CORVEX2_WIDGETS_EXPORT EditorOpener : public QObject
 {
     Q_OBJECT
@@ -26,7 +27,11 @@ public slots:
     void openAnEditor();
 
 private:
+    /// Null once the widget is gone.
+    TMemProxy *proxy() const { return m_widget ? m_proxy : nullptr; }
+
     TMemProxy *const m_proxy;
+    const QPointer<QObject> m_widget;
     const H_GUID m_editorClass;
     const int m_editorIndex;
     const int m_modifiers;

@@ -58,6 +58,12 @@ TEST_F(Opener, OpensItsEditorOnTheWidgetsChannelWhenTheModifiersMatch)
     QTest::mouseDClick(&label, Qt::LeftButton, Qt::ShiftModifier, {5, 5});
     EXPECT_TRUE(services.editor.isVisible());
     EXPECT_EQ(services.editor.property("channel").toInt(), 7);
+
+    // The widget may close before its label.
+    services.editor.hide();
+    delete display;
+    QTest::mouseDClick(&label, Qt::LeftButton, Qt::ShiftModifier, {5, 5});
+    EXPECT_FALSE(services.editor.isVisible());
     model->MAPI_associate(nullptr, &model.preferences(), 0, nullptr);
 }
 
