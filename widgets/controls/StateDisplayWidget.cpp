@@ -36,7 +36,7 @@ void StateDisplayWidget::process(const quint8 *, int operation, quint32)
 void StateDisplayWidget::setValue(int value)
 {
     if (NS_Utilities::mainThreadRunning() && std::exchange(m_value, value) != value)
-        update();
+        updateErasePixmap();
 }
 
 void StateDisplayWidget::setValueFromData(int value)
@@ -53,8 +53,11 @@ int StateDisplayWidget::pixmapId(int value) const
 
 bool StateDisplayWidget::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish && m_rows > 0 && !m_strip.isNull())
-        setFixedSize(m_strip.width(), m_strip.height() / m_rows);
+    if (event->type() == QEvent::Polish) {
+        if (m_rows > 0 && !m_strip.isNull())
+            setFixedSize(m_strip.width(), m_strip.height() / m_rows);
+        updateErasePixmap();
+    }
     return QFrame::event(event);
 }
 
@@ -75,8 +78,17 @@ void StateDisplayWidget::repaintScreenPrimitive(QPainter &painter)
     NS_Utilities::drawPartialPixmap(painter, {0, pixmapId(m_value)}, m_strip, {1, m_rows}, nullptr);
 }
 
+void StateDisplayWidget::updateErasePixmap(QPixmap *background)
+{
+    m_background = background ? *background : QPixmap();
+    update();
+}
+
 void StateDisplayWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    repaintScreenPrimitive(painter);
+    if (m_background.isNull())
+        repaintScreenPrimitive(painter);
+    else
+        painter.drawTiledPixmap(rect(), m_background);
 }

@@ -32,7 +32,8 @@ public:
     int nSubImages() const { return m_rows; }
 
     void repaintScreenPrimitive(QPainter &painter);
-    void updateErasePixmap(QPixmap * = nullptr) { update(); }
+    /// Shows `background` in place of the frame until the value changes; null shows the frame.
+    void updateErasePixmap(QPixmap *background = nullptr);
 
     void connectMemAPI() override;
 
@@ -59,6 +60,7 @@ protected:
 
 private:
     QPixmap m_strip;
+    QPixmap m_background;
     int m_value = kNoValue;
     int m_cmpValue = 0;
     quint8 m_rows = 1;

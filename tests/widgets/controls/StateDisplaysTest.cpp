@@ -33,6 +33,17 @@ TEST_F(StateDisplays, DisplayShowsTheFrameOfItsParameter)
     EXPECT_EQ(takeWrites(), QList{3});
     model.set(kPoint, 1);
     EXPECT_EQ(shownRow(*display), 0);
+
+    // A given background shows until the value changes.
+    QPixmap cover(kFrameSize);
+    cover.fill(Qt::magenta);
+    display->updateErasePixmap(&cover);
+    EXPECT_EQ(shownColour(*display), QColor(Qt::magenta));
+    display->updateErasePixmap();
+    EXPECT_EQ(shownRow(*display), 0);
+    display->updateErasePixmap(&cover);
+    model.set(kPoint, 3);
+    EXPECT_EQ(shownRow(*display), 1);
 }
 
 TEST_F(StateDisplays, DisplayReportsItsChannelWhereverAClickEnds)
