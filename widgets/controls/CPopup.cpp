@@ -285,8 +285,10 @@ void CPopup::setSelectionConfirm(int index)
     if (index == m_selection)
         return;
     if (m_confirm) {
-        const int current =
-            hasLabel(m_selection) ? calculateValueFromIndex(m_selection) : m_rawSelection;
+        // Without a value list the question names label positions, and no label is chosen.
+        int current = m_selection;
+        if (m_values)
+            current = hasLabel(m_selection) ? calculateValueFromIndex(m_selection) : m_rawSelection;
         if (current == -1 || !hasLabel(index))
             return;
         // The window may close while the question is open.

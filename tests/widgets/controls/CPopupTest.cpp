@@ -200,12 +200,15 @@ TEST_F(Popup, ConfirmationDecidesAPick)
     Question question;
     popup->setUserConfirmAction(&question);
     pick(1);
-    EXPECT_TRUE(question.asked.isEmpty()) << "there is no current value to ask about";
-
     model.set(kPoint, 4);
     bind(popup, kPoint);
-    question.answer = [] { return E_FAIL; };
     pick(1);
+    EXPECT_TRUE(question.asked.isEmpty()) << "no label stands for the current value";
+    EXPECT_EQ(popup->currentSelection(), -1);
+
+    model.set(kPoint, 1);
+    question.answer = [] { return E_FAIL; };
+    pick(2);
     EXPECT_FALSE(popup->PopupItem());
     EXPECT_TRUE(takeWrites().isEmpty());
 
@@ -217,13 +220,19 @@ TEST_F(Popup, ConfirmationDecidesAPick)
     pick(2);
     EXPECT_EQ(takeWrites(), QList{2});
 
+    // With a value list, the value that no label stands for is asked about.
+    popup->removeMenuRange(1, 1);
+    model.set(kPoint, 1);
+    pick(1);
+    EXPECT_EQ(takeWrites(), QList{2});
+
     question.answer = [this] {
         delete popup;
         return S_OK;
     };
-    pick(3);
+    pick(2);
     EXPECT_TRUE(takeWrites().isEmpty());
-    EXPECT_EQ(question.asked, (QList{4, 1, 4, 2, 2, 3}));
+    EXPECT_EQ(question.asked, (QList{1, 2, 1, 2, 1, 2, 2, 3}));
 }
 
 TEST_F(Popup, GridSpreadsGroupsOverRows)
