@@ -2,6 +2,7 @@
 
 #include "widgets/binding/WidgetSupport.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
@@ -116,6 +117,8 @@ void CNameEditor::focusInEvent(QFocusEvent *event)
 {
     if (!std::exchange(m_editing, true))
         dropPadding();
+    // The press that brings the focus comes next.
+    m_focusedByMouse = event->reason() == Qt::MouseFocusReason;
     QLineEdit::focusInEvent(event);
 }
 
@@ -123,11 +126,46 @@ void CNameEditor::focusOutEvent(QFocusEvent *event)
 {
     if (m_usePopupMenuMode && m_contextMenu && event->reason() == Qt::PopupFocusReason)
         return;
+    m_focusedByMouse = false;
+    m_focusingPress.reset();
     const QPointer<CNameEditor> alive(this);
     if (m_editing)
         finishEditing();
     if (alive)
         QLineEdit::focusOutEvent(event);
+}
+
+void CNameEditor::mousePressEvent(QMouseEvent *event)
+{
+    // A name is mostly as long as a name may be, so a caret inside it would refuse every key.
+    if (std::exchange(m_focusedByMouse, false) && event->button() == Qt::LeftButton) {
+        m_focusingPress = event->position().toPoint();
+        selectAll();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void CNameEditor::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_focusingPress) {
+        const QPoint start = *m_focusingPress;
+        // An unsteady hand keeps the whole name; a drag selects from where it began.
+        if ((event->position().toPoint() - start).manhattanLength()
+            < QApplication::startDragDistance()) {
+            return;
+        }
+        m_focusingPress.reset();
+        setCursorPosition(cursorPositionAt(start));
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void CNameEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_focusingPress.reset();
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void CNameEditor::contextMenuEvent(QContextMenuEvent *event)

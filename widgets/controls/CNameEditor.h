@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <optional>
+
 class QMenu;
 
 /// The field in which names are typed. It takes only characters that the console can show. An
 /// edit begins with the keyboard focus and ends in exactly one of `acceptEdit` and `abortEdit`.
-/// GUI thread only.
+/// A click that begins an edit selects the whole name, so that typing replaces it. GUI thread only.
 class CORVEX2_WIDGETS_EXPORT CNameEditor : public QLineEdit
 {
     Q_OBJECT
@@ -42,6 +44,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -52,5 +57,8 @@ private:
     TrancateMode m_trancateMode = TrimNone;
     bool m_editing = false;
     bool m_usePopupMenuMode = false;
+    bool m_focusedByMouse = false;
+    /// Where the press that began the edit went down, until it is released or becomes a drag.
+    std::optional<QPoint> m_focusingPress;
     QPointer<QMenu> m_contextMenu;
 };

@@ -100,6 +100,44 @@ TEST_F(NameEditor, APaddedNameLeavesRoomToTypeAndIsNotRewrittenUntouched)
     EXPECT_EQ(editor->text(), "XY") << "a name that arrives during the edit";
 }
 
+TEST_F(NameEditor, AClickIntoTheFieldSelectsTheWholeNameToBeTypedOver)
+{
+    const QString name = "00kDCAName/kNameShort";
+    editor->setMaxLength(TNameObserver::kShortNameLength);
+    TNameObserver::CreateAndConnect(editor, name, false);
+    model.bind(editor);
+    model.setText(name, "DCA1");
+    const QPoint middle = editor->rect().center();
+    const auto moveTo = [this](const QPoint &at) {
+        QMouseEvent move(QEvent::MouseMove, at, editor->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(editor, &move);
+    };
+
+    window.setFocus();
+    QTest::mousePress(editor, Qt::LeftButton, {}, middle);
+    moveTo(middle + QPoint(1, 1));
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, middle + QPoint(1, 1));
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->selectedText(), "DCA1");
+    QTest::keyClicks(editor, "Kick");
+    QTest::keyClick(editor, Qt::Key_Return);
+    model.settle();
+    EXPECT_EQ(model.getText(name), "Kick");
+
+    // A drag selects from where it starts, and a click within the edit places the caret.
+    editor->setAlignment(Qt::AlignCenter);
+    editor->repaint(); // which places the centred text
+    QTest::mousePress(editor, Qt::LeftButton, {}, middle);
+    moveTo({0, middle.y()});
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, {0, middle.y()});
+    EXPECT_EQ(editor->selectedText(), "Ki");
+    QTest::mouseClick(editor, Qt::LeftButton, {}, middle);
+    EXPECT_FALSE(editor->hasSelectedText());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(ends, "+-");
+}
+
 TEST_F(NameEditor, DescendersAreWholeInAFieldOfNinePixels)
 {
     window.setFocus();
