@@ -106,6 +106,10 @@ QWidget *ViewOpener::openViews(IGenericEditorPluginInterface &plugin, const View
 void ViewOpener::showNormalBeforeOpen(IGenericEditorPluginInterface &plugin,
                                       const ViewRequest &request)
 {
+    // An editor handed out unseen goes into its caller's page, and a reopening gives each window
+    // the state that it was saved in: neither opens a window over the active one.
+    if (!request.show || request.fromLayout)
+        return;
     const QWidget *active = m_windows.active();
     EditorFrame *frame = active ? EditorFrame::of(*active) : nullptr;
     if (!frame || !frame->isMaximized())

@@ -23,9 +23,19 @@ using NSTabCommon::CTabDialog;
 
 constexpr GUID kMissingEditor{"{7E570002-0000-4000-8000-000000000002}"};
 
+/// Each opens on a tab other than its first.
+constexpr const char *kResizableTabWindows[] = {
+    "Windows/Scene/Fade Time", "Windows/Patch Editor/Output",
+    "Windows/DCA/Mute Group/Mute Group Assign", "Windows/Library/Output CH Library"};
+
 CHVTabWidget &tabsOf(const QWidget &window)
 {
     return *window.findChild<CHVTabWidget *>();
+}
+
+QMdiSubWindow *frameOf(const QWidget &window)
+{
+    return qobject_cast<QMdiSubWindow *>(window.parentWidget());
 }
 
 /// One character for each page: how many editors it holds.
@@ -152,6 +162,62 @@ TEST_F(Tabs, TheLibraryItemsShareOneWindowWithAPageEach)
     dynamic_cast<IEditorExtensions &>(*window).plugin->showView(window, 12);
     host.settle();
     EXPECT_EQ(tabsOf(*window).tabId(), 0);
+}
+
+TEST_F(Tabs, AMaximisedWindowStaysSoOnEveryTab)
+{
+    for (const char *path : kResizableTabWindows) {
+        SCOPED_TRACE(path);
+        QWidget *window = host.pick(path);
+        frameOf(*window)->showMaximized();
+        const int pages = window->findChild<QStackedWidget *>()->count();
+        QString states;
+        for (int page = 0; page < pages; ++page) {
+            tabsOf(*window).changeTab(page);
+            host.settle();
+            states += frameOf(*window)->isMaximized() ? 'M' : '-';
+        }
+        EXPECT_EQ(states, QString(pages, 'M'));
+        host.closeEditor(nullptr);
+    }
+}
+
+TEST_F(Tabs, AMaximisedWindowComesBackSoOnItsTab)
+{
+    for (const char *path : kResizableTabWindows) {
+        SCOPED_TRACE(path);
+        QWidget *window = host.pick(path);
+        const int tab = tabsOf(*window).tabId();
+        frameOf(*window)->showMaximized();
+        host.page()->Show(SW_HIDE);
+        host.page()->Show(SW_SHOW);
+        host.settle();
+        EXPECT_TRUE(frameOf(*window)->isMaximized());
+
+        host.deactivate();
+        host.activate();
+        ASSERT_EQ(host.editors().size(), 1);
+        window = host.editors().first();
+        EXPECT_TRUE(frameOf(*window)->isMaximized());
+        EXPECT_EQ(tabsOf(*window).tabId(), tab);
+        host.closeEditor(nullptr);
+    }
+}
+
+TEST_F(Tabs, AMaximisedWindowBehindAnotherComesBackSo)
+{
+    QMdiSubWindow *back = frameOf(*host.pick("Windows/Scene/Fade Time"));
+    QMdiSubWindow *front = frameOf(*host.pick("Windows/Patch Editor/Output"));
+    back->showMaximized();
+    host.workspace()->setActiveSubWindow(front);
+
+    host.deactivate();
+    host.activate();
+    const QList<QWidget *> editors = host.editors();
+    ASSERT_EQ(editors.size(), 2);
+    EXPECT_TRUE(frameOf(*editors[0])->isMaximized());
+    EXPECT_FALSE(frameOf(*editors[1])->isMaximized());
+    EXPECT_EQ(host.workspace()->activeSubWindow(), frameOf(*editors[1]));
 }
 
 TEST_F(Tabs, ClosingWarnsOfUnsavedMemoriesUnlessTheComponentCloses)
