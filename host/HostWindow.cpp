@@ -96,10 +96,6 @@ bool HostWindow::start(const StartOptions &options, QString *error)
                         m_choice.port(eMidiOutput).id, error)) {
         return false;
     }
-    // Ports named on the command line must open before the window shows, and the editor would
-    // otherwise open them only once it has listed the ports.
-    if (!options.portNames[eMidiInput].isEmpty() || !options.portNames[eMidiOutput].isEmpty())
-        assignPorts();
     for (const EMidiDirection direction : {eMidiInput, eMidiOutput}) {
         const QString &name = options.portNames[direction];
         if (!name.isEmpty() && !m_ports.isOpen(direction)) {

@@ -13,7 +13,6 @@
 #include "genericeditor/midi/TInputOutput.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "interfaces/EditorSettings.h"
-#include "interfaces/HostMessages.h"
 #include "interfaces/IConnectionPoint.h"
 #include "memapi/TMemLock.h"
 #include "memapi/TModelMutex.h"
@@ -110,6 +109,8 @@ HRESULT CompIMPInitialise::connectModel()
         m_memApi = m_memApiReference.get();
     }
 
+    // The proxies read the host's port lists while the settings load. Assigning the ports waits
+    // for the lists, so that the ports are open once Initialise() returns.
     createProxies();
     if (memApi()->MAPI_ioProxy(0)) {
         if (first) {
@@ -117,6 +118,7 @@ HRESULT CompIMPInitialise::connectModel()
             m_prefs->loadSettings(&settings);
             m_prefs->followConsole(*memApi());
         }
+        assignPreferredPorts();
     }
     if (first) {
         setModified(false);
@@ -140,14 +142,9 @@ void CompIMPInitialise::createProxies()
 {
     IMemAPI *api = memApi();
     std::vector<TInputOutput *> receivers;
-    // The preferred ports open once the host has listed its ports; the window need not wait.
-    const auto assignLater = [this] {
-        uiServer()->post([](CUserInterfaceServer &living) { living.core().usePreferredPorts(); });
-    };
     for (int index = 0, count = int(api->MAPI_proxiesNeeded()); index < count; ++index) {
         const ProxyPtr &proxy = m_proxies.emplace_back(
-            new TInputOutput(*this, static_cast<IMPClient *>(m_client.get()), index,
-                             index == 0 ? assignLater : std::function<void()>()));
+            new TInputOutput(*this, static_cast<IMPClient *>(m_client.get()), index));
         api->MAPI_associate(proxy.get(), m_prefs.get(), index, uiServer());
         proxy->setMemAPI(api);
         receivers.push_back(proxy.get());
@@ -259,17 +256,6 @@ void CompIMPInitialise::assignPreferredPorts()
         const QUuid ports[] = {m_prefs->portId(false), m_prefs->portId(true)};
         proxy->setPorts(ports, 0);
     }
-}
-
-void CompIMPInitialise::usePreferredPorts()
-{
-    const QMutexLocker lock(&m_mutex);
-    if (!modelProxy())
-        return;
-    // As from the host: a model that takes the message also looks for the console on them at once.
-    const TMPSetPortsMessage message(m_prefs->portId(false), m_prefs->portId(true));
-    if (memApi()->MAPI_MPNotify(message) != S_OK)
-        assignPreferredPorts();
 }
 
 TInputOutput *CompIMPInitialise::modelProxy()

@@ -67,9 +67,6 @@ public:
     bool reassignPorts();
     /// Gives the first proxy the ports that the preferences name. Waits for the host's port lists.
     void assignPreferredPorts();
-    /// The same, through the model where it takes the host's message for it, so that the model
-    /// also looks for the console at once. Runs once the first proxy has listed the host's ports.
-    void usePreferredPorts();
 
     bool isModified();
     void setModified(bool modified);

@@ -16,16 +16,13 @@ std::atomic<quint64> nextSequenceNumber = 0;
 
 } // namespace
 
-TInputOutput::TInputOutput(IComponentCore &core, IMPClient *client, int index,
-                           std::function<void()> listed)
+TInputOutput::TInputOutput(IComponentCore &core, IMPClient *client, int index)
     : m_core(core), m_client(client), m_index(index)
 {
     moveToThread(QCoreApplication::instance()->thread());
-    m_firstReading = std::thread([this, listed = std::move(listed)] {
+    m_firstReading = std::thread([this] {
         readLists();
         m_firstListing.count_down();
-        if (listed)
-            listed();
     });
 }
 

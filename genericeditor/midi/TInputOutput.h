@@ -9,7 +9,6 @@
 #include <QObject>
 
 #include <atomic>
-#include <functional>
 #include <latch>
 #include <thread>
 
@@ -20,16 +19,14 @@ class IMPClient;
 /// The console model's MIDI proxy, on ports that the host owns. The proxy's operations may be
 /// called on any thread; the accessor's belong to the thread that enumerates the ports again.
 ///
-/// Reading the host's port lists takes 100 ms, which the start need not wait for: the proxy reads
-/// them first on a thread of its own, as it is made. Whatever needs the lists waits until that
-/// first reading is over: setPorts(), portId(), enumerateHostPorts() and the accessor.
+/// Reading the host's port lists takes 100 ms: the proxy reads them first on a thread of its own,
+/// as it is made, so that the rest of the start goes on meanwhile. Whatever needs the lists waits
+/// until that first reading is over: setPorts(), portId(), enumerateHostPorts() and the accessor.
 class TInputOutput : public QObject, public TMIDIProxyInOut, public TPortMapAccessor
 {
 public:
-    /// `client` may be null, and otherwise outlives the proxy. `listed` runs on the reading thread
-    /// once the first lists are in; it must neither wait for the proxy nor delete it.
-    TInputOutput(IComponentCore &core, IMPClient *client, int index,
-                 std::function<void()> listed = {});
+    /// `client` may be null, and otherwise outlives the proxy.
+    TInputOutput(IComponentCore &core, IMPClient *client, int index);
     ~TInputOutput() override;
 
     void setMemAPI(IMemAPI *memApi) { m_memApi = memApi; }

@@ -1,5 +1,6 @@
 #include "interfaces/EditorSettings.h"
 #include "interfaces/IPrefsQuery.h"
+#include "interfaces/TMIDIProxyInOut.h"
 #include "platform/Registry.h"
 #include "tests/end_to_end/component/ComponentFixture.h"
 #include "tests/support/host/ConsoleMessages.h"
@@ -99,6 +100,27 @@ TEST_F(Life, LooksForTheConsoleAsSoonAsItsPortsOpen)
     EXPECT_TRUE(std::ranges::any_of(host->site().sent(), isHello)) << "not at the next heartbeat";
 }
 
+TEST_F(Life, InitialiseReturnsWithThePreferredPortsOpen)
+{
+    // A host may call it from a thread of its own while its GUI thread is busy.
+    for (const bool onHostThread : {false, true}) {
+        SCOPED_TRACE(onHostThread ? "on a thread of the host's" : "on the GUI thread");
+        start({}, {}, {.stage = TestHostOptions::Created, .midi = true});
+        TestSite &site = host->site();
+        const auto initialise = [&] {
+            quint32 flags = kMPMidiInputFlag;
+            EXPECT_EQ(host->component()->Initialise(site.unknown(), site.client(), nullptr, nullptr,
+                                                    &flags),
+                      S_OK);
+            return host->api()->MAPI_ioProxy(0)->write(int(kMessage.size()), kMessage.data());
+        };
+        EXPECT_TRUE(onHostThread ? offThread(initialise) : initialise());
+        EXPECT_TRUE(site.isOpen(TestSite::kInputPort));
+        EXPECT_TRUE(site.isOpen(TestSite::kOutputPort));
+        EXPECT_TRUE(site.sent().contains(kMessage));
+    }
+}
+
 TEST_F(Life, ASecondInitialiseGetsItsPortsBack)
 {
     start({}, {}, {.midi = true});
@@ -116,7 +138,6 @@ TEST_F(Life, ASecondInitialiseGetsItsPortsBack)
             S_OK);
     }
     EXPECT_EQ(flags, 0x40U);
-    host->awaitPorts();
     EXPECT_TRUE(site.isOpen(TestSite::kInputPort));
     EXPECT_EQ(host->api()->MAPI_sendMessage(kMessage.data(), int(kMessage.size())), S_OK);
     EXPECT_TRUE(site.sent().contains(kMessage));

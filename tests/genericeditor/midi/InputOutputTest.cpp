@@ -3,8 +3,6 @@
 #include "tests/support/bridge/BridgeRig.h"
 #include "tests/support/bridge/ListeningModel.h"
 
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -61,16 +59,19 @@ TEST_F(InputOutput, ReadsTheFirstListsWhileTheStartGoesOn)
 {
     awaitFirstLists();
     std::counting_semaphore<2> hostAnswers(0);
+    std::atomic<int> answers = 0;
     // Bounded, so that a proxy that waits for the host as it is made fails instead of hanging.
-    m_rig.onListing = [&] { hostAnswers.try_acquire_for(std::chrono::seconds(10)); };
+    m_rig.onListing = [&] {
+        hostAnswers.try_acquire_for(std::chrono::seconds(10));
+        ++answers;
+    };
 
-    std::atomic<bool> listed = false;
-    TInputOutput proxy(m_rig, &m_rig, 0, [&] { listed = true; });
-    EXPECT_FALSE(listed) << "made before the host has answered";
+    TInputOutput proxy(m_rig, &m_rig, 0);
+    EXPECT_EQ(answers.load(), 0) << "made before the host has answered";
 
     hostAnswers.release(2);
     EXPECT_EQ(proxy.numberOfPlugs(true), 2) << "the accessor waits for the lists";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listed.load(); }));
+    EXPECT_EQ(answers.load(), 2);
     m_rig.onListing = nullptr;
 }
 

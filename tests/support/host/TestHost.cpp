@@ -4,7 +4,6 @@
 #include "genericeditor/IComponentCore.h"
 #include "interfaces/EditorSettings.h"
 #include "interfaces/IPrefsQuery.h"
-#include "interfaces/TMIDIProxyInOut.h"
 #include "platform/DeviceStream.h"
 
 #include <QApplication>
@@ -225,21 +224,6 @@ void TestHost::initialise()
                 == S_OK,
             "initialise the component");
     m_site.setFilter(query<IMPEventFilter>(IID_IMPEventFilter));
-    awaitPorts();
-}
-
-void TestHost::awaitPorts()
-{
-    TMIDIProxyInOut *io = api() ? api()->MAPI_ioProxy(0) : nullptr;
-    IPrefsQuery *prefs = api() ? api()->MAPI_prefs() : nullptr;
-    if (io && prefs) {
-        // They come through the event loop once the host's lists are read.
-        const auto assigned = [&] {
-            return io->portId(eMidiInput) == prefs->portId(false)
-                   && io->portId(eMidiOutput) == prefs->portId(true);
-        };
-        require(QTest::qWaitFor(assigned), "assign the preferred ports");
-    }
     settle();
 }
 

@@ -86,10 +86,7 @@ public:
 
     // The host's single steps, for tests of the component itself.
 
-    /// Returns once the component has listed the host's ports and assigned its preferred ones.
     void initialise();
-    /// The same after the test's own Initialise().
-    void awaitPorts();
     /// Activates and shows the page.
     void activate();
     void deactivate();
