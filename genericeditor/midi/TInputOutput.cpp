@@ -4,6 +4,7 @@
 #include "interfaces/HostComponent.h"
 #include "interfaces/HostEvents.h"
 #include "memapi/IMemAPI.h"
+#include "memapi/TModelMutex.h"
 #include "utilities/BasicHelpers.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,19 @@ TInputOutput::TInputOutput(IComponentCore &core, IMPClient *client, int index)
 
 TInputOutput::~TInputOutput()
 {
+    waitForLists();
     m_firstReading.join();
     for (const EMidiDirection direction : {eMidiOutput, eMidiInput}) {
         if (m_portControl && m_assigned[direction].open)
             controlPort(eClosePort, m_assigned[direction].id, m_index);
+    }
+}
+
+void TInputOutput::waitForLists() const
+{
+    if (!m_firstListing.try_wait()) {
+        TModelMutex::expectNotHeldWhile("the host's port lists");
+        m_firstListing.wait();
     }
 }
 

@@ -60,7 +60,7 @@ private:
         bool open = false;
     };
 
-    void waitForLists() const { m_firstListing.wait(); }
+    void waitForLists() const;
     void readLists();
     void readPortList(EMidiDirection direction);
     void assignPort(const QUuid &id, EMidiDirection direction, int index);
