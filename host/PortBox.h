@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+class QStyleOptionComboBox;
+
 /// The choice of a MIDI port for one direction. GUI thread only.
 class PortBox : public QComboBox
 {
@@ -15,7 +17,12 @@ public:
     /// A chosen port that is not listed is shown as missing.
     void showPorts(const QList<MidiPort> &listed, const MidiPort &chosen);
 
+    /// The chosen port's name as the box shows it: whole where it fits, else without its middle.
+    QString shownText() const;
+
     void showPopup() override;
+    /// As wide as the longest name listed, within reason. The tooltip has the chosen name whole.
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 signals:
@@ -29,6 +36,7 @@ protected:
 
 private:
     void addPort(const MidiPort &port, const QString &text);
+    QRect nameField(const QStyleOptionComboBox &option) const;
 
     QList<MidiPort> m_ports;
 };

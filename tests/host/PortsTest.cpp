@@ -1,4 +1,5 @@
 #include "console/link/Protocol.h"
+#include "genericeditor/com/CompIMPInitialise.h"
 #include "host/HostBar.h"
 #include "host/PortBox.h"
 #include "interfaces/IPrefsQuery.h"
@@ -152,6 +153,38 @@ TEST_F(Ports, AnInputThatGoesIsReported)
     cable.reset();
     EXPECT_TRUE(shows("message", "The MIDI input is missing."));
     EXPECT_EQ(shownPorts(), "Missing: Cable/Desk");
+}
+
+TEST_F(Ports, ABoxFitsItsLongestNameWithinReason)
+{
+    const auto startAtDefaultWidth = [this](const QString &input, const QString &output) {
+        start({.portNames = {input, output}});
+        // The window's width when it first opens on a screen large enough for it.
+        m_window->setWindowState(Qt::WindowNoState);
+        m_window->resize(CompIMPInitialise::kDefaultPageSize.width(), m_window->height());
+    };
+    const auto showsWhole = [this](EMidiDirection direction, const QString &name) {
+        return QTest::qWaitFor([&] { return box(direction).shownText() == name; });
+    };
+
+    // Names as a JACK server gives them.
+    for (const QString name : {"CORVEX2 Simulator out:out", "CORVEX2 Simulator in:in",
+                               "system:midi_capture_1", "Midi Through:Midi Through Port-0"}) {
+        const Desk desk(name);
+        startAtDefaultWidth(name, name);
+        EXPECT_TRUE(showsWhole(eMidiInput, name)) << qPrintable(box(eMidiInput).shownText());
+        EXPECT_TRUE(showsWhole(eMidiOutput, name)) << qPrintable(box(eMidiOutput).shownText());
+    }
+
+    const QString name = "CORVEX2 Simulator out:out";
+    const QString endless = "a2j:USB MIDI Interface [24] (capture): USB MIDI Interface MIDI 1";
+    const Desk desk(name);
+    const Desk interface(endless);
+    startAtDefaultWidth(endless, name);
+    EXPECT_TRUE(showsWhole(eMidiOutput, name)) << qPrintable(box(eMidiOutput).shownText());
+    EXPECT_TRUE(box(eMidiInput).shownText().contains(u'\u2026'));
+    EXPECT_LT(box(eMidiInput).width(), box(eMidiInput).fontMetrics().horizontalAdvance(endless));
+    EXPECT_EQ(box(eMidiInput).toolTip(), endless);
 }
 
 TEST_F(Ports, OpenPortsOutliveTheComingOfOthers)
