@@ -34,7 +34,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What is loaded at run time, and so escapes the search for libraries.
+# What is loaded or started at run time, and so escapes the search for libraries; xdg-utils opens
+# the user's guide.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fontconfig, fonts-dejavu-core, fonts-roboto-unhinted, qt6-image-formats-plugins, qt6-qpa-plugins")
+    "fontconfig, fonts-dejavu-core, fonts-roboto-unhinted, qt6-image-formats-plugins, qt6-qpa-plugins, xdg-utils")
 include(CPack)

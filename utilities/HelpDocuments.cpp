@@ -32,10 +32,14 @@ void ShowHelpDocumentation(const QString &caption, QWidget *parent, const QStrin
     const QString path = QFileInfo(moduleLocation(module)).absolutePath() + u'/' + file;
     if (LaunchHelpSystem(path, parent))
         return;
-    showMessageBox(QMessageBox::Warning, parent, caption,
-                   QStringLiteral("Failed to load \"%1\" help document.\n\n"
-                                  "Please try re-installing the package.\n")
-                       .arg(path));
+    // A document that is there lacks only a program to show it, and can still be opened otherwise.
+    const QString text = QFileInfo::exists(path)
+                             ? QStringLiteral("The help document \"%1\" could not be shown: no "
+                                              "program to open it was found.\n\n"
+                                              "Please open the file with a document viewer.\n")
+                             : QStringLiteral("Failed to load \"%1\" help document.\n\n"
+                                              "Please try re-installing the package.\n");
+    showMessageBox(QMessageBox::Warning, parent, caption, text.arg(path));
 }
 
 } // namespace NS_Utilities

@@ -1,5 +1,6 @@
 #include "platform/GuiResources.h"
 #include "tests/support/MessageAnswers.h"
+#include "tests/support/Warnings.h"
 #include "tests/utilities/Support.h"
 #include "utilities/HPainter.h"
 #include "utilities/Utilities.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -145,23 +147,47 @@ TEST(SystemLimit, RefusesAWindowAbove5500)
     setForeignWindowCount(0);
 }
 
-TEST(Help, OpensADocumentThatExistsAndOtherwiseWarns)
+TEST(Help, OpensADocumentThatExistsAndOtherwiseSaysWhyNot)
 {
+    const QTemporaryDir folder;
+    const QString document = folder.filePath("take #2.pdf");
+    writeFile(document);
+    // The document is looked for beside the program, and may lie in a temporary folder all the
+    // same.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString beside = QDir(programFolder).relativeFilePath(document);
+    MessageAnswers user;
+
     Opener opener;
     QDesktopServices::setUrlHandler("file", &opener, "open");
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("take #2.pdf");
-    writeFile(path);
-    EXPECT_TRUE(LaunchHelpSystem(path, nullptr));
-
-    MessageAnswers user;
-    user.press(QMessageBox::Ok);
-    ShowHelpDocumentation("Help", nullptr, "none.pdf", nullptr);
-    EXPECT_TRUE(user.lastText().startsWith("Failed to load \""
-                                           + QCoreApplication::applicationDirPath()
-                                           + "/none.pdf\" help document."));
-    EXPECT_EQ(opener.opened, QStringList{path});
+    EXPECT_TRUE(LaunchHelpSystem(document, nullptr));
+    ShowHelpDocumentation("Help", nullptr, beside, nullptr);
     QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(opener.opened, (QStringList{document, document}));
+    EXPECT_TRUE(user.seen().isEmpty());
+
+    // Nothing can show it: the offscreen platform has no launcher, and a desktop one finds none.
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(folder.path()));
+    const AllowedWarning noLauncher("Unable to detect a launcher");
+    const struct
+    {
+        QString file;
+        QString text;
+    } cases[] = {
+        {beside, "The help document \"" + programFolder + '/' + beside
+                     + "\" could not be shown: no program to open it was found.\n\n"
+                       "Please open the file with a document viewer.\n"},
+        {"none.pdf", "Failed to load \"" + programFolder
+                         + "/none.pdf\" help document.\n\nPlease try re-installing the package.\n"},
+    };
+    for (const auto &[file, text] : cases) {
+        user.press(QMessageBox::Ok);
+        ShowHelpDocumentation("Help", nullptr, file, nullptr);
+        EXPECT_EQ(user.lastText(), text);
+        EXPECT_EQ(user.seen().last().caption, "Help");
+    }
 }
 
 } // namespace
