@@ -108,8 +108,9 @@ void EFFECT::buildGenericArea(QWidget *main)
             .value = addValueField(dial, "parm_disp_" + number, kGenericValue.translated(cell))};
     }
 
-    const QSize margin = (kGenericArea.size() - kNoticeSize) / 2;
-    const QPoint corner = kGenericArea.topLeft() + QPoint(margin.width(), margin.height());
+    // In whole pixels, rounded down: QSize's division would round half a pixel up.
+    const QSize room = kGenericArea.size() - kNoticeSize;
+    const QPoint corner = kGenericArea.topLeft() + QPoint(room.width() / 2, room.height() / 2);
     m_notice = addText(main, "labelNotAvailable", {corner, kNoticeSize}, Qt::red);
     m_notice->setFont(Theme::namedFont(Theme::kBigFont));
     setBackgroundColor(m_notice, Qt::black);

@@ -155,6 +155,8 @@ TEST_F(EffectWindow, AnInactiveUnitShowsTheNotice)
     setAndRebuild("00kBackupKeySelect/kKeySelectEff", 4);
     EXPECT_TRUE(find("labelNotAvailable")->isVisible());
     EXPECT_FALSE(find("dial_group_generic")->isVisible());
+    // Centred over the generic area, half a pixel to the left.
+    EXPECT_EQ(find("labelNotAvailable")->geometry(), QRect(169, 235, 170, 28));
 
     model.set("00kNumActiveFx/kActiveFx", 5);
     EXPECT_FALSE(find("labelNotAvailable")->isVisible());
