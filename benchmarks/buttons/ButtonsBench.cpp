@@ -51,20 +51,21 @@ FIGURE(imageButtons)
     QPixmap strip(kFrameSize.width(), kFrameSize.height() * kFrames);
     strip.fill(Qt::darkCyan);
 
-    const double floor = medianMs([&] {
-        QWidget window;
-        for (int i = 0; i < kButtons; ++i)
-            (new PixmapWidget(strip, &window))->setGeometry(placeOf(i));
-        showAndPaint(window);
-    });
-    const double measured = medianMs([&] {
-        QWidget window;
-        addButtons(window, strip, *model);
-        showAndPaint(window);
-    });
+    const InTurn shown =
+        medianMsInTurn({[&] {
+                           QWidget window;
+                           addButtons(window, strip, *model);
+                           showAndPaint(window);
+                       }},
+                       {[&] {
+                           QWidget window;
+                           for (int i = 0; i < kButtons; ++i)
+                               (new PixmapWidget(strip, &window))->setGeometry(placeOf(i));
+                           showAndPaint(window);
+                       }});
     report({.what = "Make, bind and show 400 image buttons, against bare widgets",
-            .measured = measured,
-            .floor = floor,
+            .measured = shown.first,
+            .floor = shown.second,
             .factor = 3});
 
     QWidget window;

@@ -68,27 +68,29 @@ FIGURE(sessionFile)
     const QTemporaryDir folder;
     const QString path = folder.filePath("show.cvx2");
 
-    const double save = medianMs([&] {
+    const Timed save{[&] {
         saveFile(path, [&](QIODevice &file) {
             QDataStream stream(&file);
             model->MAPI_saveViaStream(stream);
         });
-    });
-    const double load = medianMs([&] {
+    }};
+    const Timed load{[&] {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         QDataStream stream(&file);
         if (model->MAPI_loadViaStream(stream) != S_OK)
             qFatal("The session does not load");
-    });
+    }};
+    save.action();
     const QByteArray plain(QFile(path).size(), 'x');
-    const double floor = medianMs(
-        [&] { saveFile(folder.filePath("plain"), [&](QIODevice &file) { file.write(plain); }); });
+    const Timed writePlain{
+        [&] { saveFile(folder.filePath("plain"), [&](QIODevice &file) { file.write(plain); }); }};
 
-    for (const auto &[what, measured] : {std::pair("Save", save), {"Load", load}}) {
+    for (const auto &[what, timed] : {std::pair("Save", save), {"Load", load}}) {
+        const InTurn measured = medianMsInTurn(timed, writePlain);
         report({.what = what + std::string(" a session, against writing and syncing its bytes"),
-                .measured = measured,
-                .floor = floor,
+                .measured = measured.first,
+                .floor = measured.second,
                 .factor = 5,
                 .bound = 20});
     }

@@ -88,9 +88,11 @@ public:
             (observer ? observer : &graph)->process(nullptr, kOpNotify, 0);
             graph.repaint();
         };
+        const InTurn repaint =
+            medianMsInTurn({changeAndRepaint}, {[&] { floor.repaint(); }}, kRuns);
         report({.what = what + ": change and repaint, against a ready polyline",
-                .measured = medianMs(changeAndRepaint, kRuns),
-                .floor = medianMs([&] { floor.repaint(); }, kRuns),
+                .measured = repaint.first,
+                .floor = repaint.second,
                 .factor = 3,
                 .bound = 4});
 

@@ -32,19 +32,21 @@ public:
     double paintedLines = 0;
 };
 
-double fillMs(int count)
+Timed filling(LevelList &list)
 {
-    LevelList list(count);
-    return medianMs([&] { list.fill(); }, 21, [&] { list.clear(); });
+    return {[&] { list.fill(); }, [&] { list.clear(); }};
 }
 
 } // namespace
 
 FIGURE(listFilling)
 {
+    LevelList large(1000);
+    LevelList small(100);
+    const InTurn filled = medianMsInTurn(filling(large), filling(small));
     report({.what = "Filling a list, 1,000 slots against 100",
-            .measured = fillMs(1000),
-            .floor = fillMs(100),
+            .measured = filled.first,
+            .floor = filled.second,
             .factor = 15});
 }
 

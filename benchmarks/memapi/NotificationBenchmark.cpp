@@ -43,22 +43,33 @@ struct WatchedFader
     int notifications = 0;
 };
 
-double notifyMsAmong(int otherObservers)
+/// The watched fader among that many other observers, each on a parameter of its own.
+class Crowd
 {
-    constexpr int kPerIndex = 64;
-    WatchedFader fader;
-    const TSingleAddress address = fader.notifier->address();
-    for (int n = 0; n < otherObservers; ++n) {
-        fader.api->MAPI_registerObserver(
-            new CSimpleNotifier(&fader.window),
-            observerKey(address.element, address.index + 1 + n / kPerIndex, n % kPerIndex));
+public:
+    explicit Crowd(int otherObservers)
+    {
+        constexpr int kPerIndex = 64;
+        for (int n = 0; n < otherObservers; ++n) {
+            m_fader.api->MAPI_registerObserver(
+                new CSimpleNotifier(&m_fader.window),
+                observerKey(m_address.element, m_address.index + 1 + n / kPerIndex, n % kPerIndex));
+        }
     }
-    MemAPITask *task = fader.api->MAPI_memAPITask();
-    return medianMs([&] {
-        for (int n = 0; n < 10'000; ++n)
-            task->alertProxy(address.element, address.index, address.channel);
-    });
-}
+
+    Timed notifying()
+    {
+        return {[this] {
+            MemAPITask *task = m_fader.api->MAPI_memAPITask();
+            for (int n = 0; n < 10'000; ++n)
+                task->alertProxy(m_address.element, m_address.index, m_address.channel);
+        }};
+    }
+
+private:
+    WatchedFader m_fader;
+    const TSingleAddress m_address = m_fader.notifier->address();
+};
 
 } // namespace
 
@@ -90,8 +101,11 @@ FIGURE(burstFromAnotherThread)
 
 FIGURE(notifyAmongManyObservers)
 {
+    Crowd many(10'000);
+    Crowd few(100);
+    const InTurn notified = medianMsInTurn(many.notifying(), few.notifying());
     report({.what = "10,000 notifications, among 10,000 other observers against 100",
-            .measured = notifyMsAmong(10'000),
-            .floor = notifyMsAmong(100),
+            .measured = notified.first,
+            .floor = notified.second,
             .factor = 2});
 }

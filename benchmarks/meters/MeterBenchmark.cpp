@@ -195,23 +195,30 @@ FIGURE(barMeters)
 
 FIGURE(inputMeterPage)
 {
-    const double floor = bareProgramMs();
+    constexpr int kRounds = 3;
     Theme::apply();
-    RunningEditor editor;
-    editor.window.resize(1280, 900);
-    const QList<CMeter *> meters = showMeterPage(editor, 1)->findChildren<CMeter *>();
-    if (std::ranges::count_if(meters, [](CMeter *meter) { return meter->value() > 1; }) < kMeters)
-        qFatal("Not all inputs are playing");
+    std::map<int, int> messages;
+    // The editor goes before the bare bars take their turn: even idle, it would weigh on them.
+    const auto watchPage = [&] {
+        RunningEditor editor;
+        editor.window.resize(1280, 900);
+        const auto playing = [](const CMeter *meter) { return meter->value() > 1; };
+        if (std::ranges::count_if(showMeterPage(editor, 1)->findChildren<CMeter *>(), playing)
+            < kMeters)
+            qFatal("Not all inputs are playing");
 
-    Recording recording(editor.simulator);
-    const double measured = cpuMs([] { runEventLoop(kWatchMs); });
-    const std::map<int, int> messages = recording.finish();
+        Recording recording(editor.simulator);
+        const double ms = cpuMs([] { runEventLoop(kWatchMs); });
+        messages = recording.finish();
+        return ms;
+    };
+    const InTurn watched = medianInTurn(watchPage, bareProgramMs, kRounds);
     report({.what = "8 s of the input meter page, with simulator and link, against 64 bare bars",
-            .measured = measured,
-            .floor = floor,
+            .measured = watched.first,
+            .floor = watched.second,
             .factor = 2});
 
-    // Frames that were left out would flatter the time.
+    // Frames that were left out would flatter the time. These are those of the last turn.
     const auto [fewest, most] = std::ranges::minmax(messages | std::views::values);
     report({.what = "Meter frames in those 8 s",
             .unit = "frames",
@@ -225,6 +232,9 @@ FIGURE(inputMeterPage)
             .factor = 1,
             .allowance = 1});
 
+    RunningEditor editor;
+    editor.window.resize(1280, 900);
+    const QList<CMeter *> meters = showMeterPage(editor, 1)->findChildren<CMeter *>();
     showMeterPage(editor, 2);
     PaintCounter paints;
     for (CMeter *meter : meters)

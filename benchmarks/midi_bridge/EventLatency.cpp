@@ -90,8 +90,10 @@ double filterToModelMs()
 
 FIGURE(eventLatency)
 {
+    constexpr int kRounds = 3;
+    const InTurn latency = medianInTurn(filterToModelMs, threadWakeUpMs, kRounds);
     report({.what = "Event filter to model, 99th percentile, against waking a thread",
-            .measured = filterToModelMs(),
-            .floor = threadWakeUpMs(),
+            .measured = latency.first,
+            .floor = latency.second,
             .bound = 2});
 }

@@ -11,17 +11,14 @@ namespace {
 constexpr int kRuns = 201;
 
 /// Scrolls to and fro, and waits for the screen.
-double stepMs(QScrollBar *bar)
+std::function<void()> stepper(QScrollBar *bar)
 {
-    int step = bar->singleStep();
-    return medianMs(
-        [&] {
-            if (bar->value() + step > bar->maximum() || bar->value() + step < 0)
-                step = -step;
-            bar->setValue(bar->value() + step);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        },
-        kRuns);
+    return [bar, step = bar->singleStep()]() mutable {
+        if (bar->value() + step > bar->maximum() || bar->value() + step < 0)
+            step = -step;
+        bar->setValue(bar->value() + step);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    };
 }
 
 } // namespace
@@ -35,13 +32,13 @@ FIGURE(patchScroll)
     bare.resize(area->viewport()->size());
     bare.show();
     runEventLoop(100);
-    const double floor = medianMs([&] { bare.repaint(); }, kRuns);
 
     for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
         const std::string way = bar->orientation() == Qt::Vertical ? "down" : "sideways";
+        const InTurn step = medianMsInTurn({stepper(bar)}, {[&] { bare.repaint(); }}, kRuns);
         report({.what = "Input patch, one step " + way + ", against a bare repaint",
-                .measured = stepMs(bar),
-                .floor = floor,
+                .measured = step.first,
+                .floor = step.second,
                 .factor = 2,
                 .bound = 4});
     }

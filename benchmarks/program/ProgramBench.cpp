@@ -51,20 +51,24 @@ private:
     QProcess m_process;
 };
 
-double startMs(const QString &program)
+/// A start of the program, which ends it again untimed.
+Timed starting(const QString &program, std::unique_ptr<Probed> &process)
 {
-    std::unique_ptr<Probed> process;
-    return medianMs([&] { process = std::make_unique<Probed>(program, 0); }, 11,
-                    [&] { process.reset(); });
+    return {[&process, program] { process = std::make_unique<Probed>(program, 0); },
+            [&process] { process.reset(); }};
 }
 
 } // namespace
 
 FIGURE(start)
 {
+    constexpr int kStarts = 11;
+    std::unique_ptr<Probed> process;
+    const InTurn start = medianMsInTurn(starting(CORVEX2_EDITOR_FILE, process),
+                                        starting(CORVEX2_BARE_FILE, process), kStarts);
     report({.what = "Start to the painted menu bar, against an empty main window",
-            .measured = startMs(CORVEX2_EDITOR_FILE),
-            .floor = startMs(CORVEX2_BARE_FILE),
+            .measured = start.first,
+            .floor = start.second,
             .factor = 2,
             .allowance = kPortEnumerationMs});
 }

@@ -43,12 +43,14 @@ InTurn medianInTurn(const std::function<double()> &first, const std::function<do
     return {.first = median(std::move(firsts)), .second = median(std::move(seconds))};
 }
 
-double elapsedMs(const std::function<void()> &action)
+double elapsedMs(const std::function<void()> &action, const std::function<void()> &undo)
 {
     QElapsedTimer timer;
     timer.start();
     action();
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    undo();
+    return ms;
 }
 
 double medianMs(const std::function<void()> &action, int runs, const std::function<void()> &undo)
@@ -56,11 +58,19 @@ double medianMs(const std::function<void()> &action, int runs, const std::functi
     action();
     undo();
     std::vector<double> times(runs);
-    for (double &time : times) {
-        time = elapsedMs(action);
-        undo();
-    }
+    for (double &time : times)
+        time = elapsedMs(action, undo);
     return median(std::move(times));
+}
+
+InTurn medianMsInTurn(const Timed &first, const Timed &second, int runs)
+{
+    for (const Timed *timed : {&first, &second}) {
+        timed->action();
+        timed->undo();
+    }
+    return medianInTurn([&] { return elapsedMs(first.action, first.undo); },
+                        [&] { return elapsedMs(second.action, second.undo); }, runs);
 }
 
 double cpuMs(const std::function<void()> &action)

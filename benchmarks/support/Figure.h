@@ -46,13 +46,25 @@ struct InTurn
 InTurn medianInTurn(const std::function<double()> &first, const std::function<double()> &second,
                     int rounds);
 
-/// The time on the clock of one call.
-double elapsedMs(const std::function<void()> &action);
+/// The time on the clock of one call. `undo` follows it, and is not timed.
+double elapsedMs(
+    const std::function<void()> &action, const std::function<void()> &undo = [] {});
 
 /// The median time on the clock of `runs` calls, after one call to warm up. `undo` follows each
 /// call, and is not timed.
 double medianMs(
     const std::function<void()> &action, int runs = 21, const std::function<void()> &undo = [] {});
+
+/// What medianMsInTurn() times: an action, and what follows it untimed.
+struct Timed
+{
+    std::function<void()> action;
+    std::function<void()> undo = [] {};
+};
+
+/// Two actions timed as medianMs() times one, but in turn, so that a change in the machine's load
+/// weighs on both alike: after one call of each to warm up, the median time of `runs` calls each.
+InTurn medianMsInTurn(const Timed &first, const Timed &second, int runs = 21);
 
 /// The processor time that all threads of the program spend during one call.
 double cpuMs(const std::function<void()> &action);

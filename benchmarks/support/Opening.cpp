@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <utility>
+
 namespace {
 
 constexpr int kSide = 20;
@@ -25,33 +27,44 @@ QWidget *newBareWindow()
     return window;
 }
 
-double bareOpeningMs()
+/// A workspace of its own, into which a window of bare widgets is opened and closed again.
+class BareWorkspace
 {
-    QMdiArea workspace;
-    workspace.resize(1280, 900);
-    workspace.show();
-    QMdiSubWindow *frame = nullptr;
-    return medianMs(
-        [&] {
-            frame = workspace.addSubWindow(newBareWindow());
-            frame->show();
-            QCoreApplication::processEvents();
-        },
-        kRuns,
-        [&] {
-            delete frame;
-            QCoreApplication::processEvents();
-        });
-}
+public:
+    BareWorkspace()
+    {
+        m_workspace.resize(1280, 900);
+        m_workspace.show();
+    }
+
+    void open()
+    {
+        m_frame = m_workspace.addSubWindow(newBareWindow());
+        m_frame->show();
+        QCoreApplication::processEvents();
+    }
+
+    void close()
+    {
+        delete std::exchange(m_frame, nullptr);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QMdiArea m_workspace;
+    QMdiSubWindow *m_frame = nullptr;
+};
 
 } // namespace
 
 void reportOpening(const std::string &title, const std::function<void()> &open,
                    const std::function<void()> &close)
 {
-    const double floor = bareOpeningMs();
+    BareWorkspace bare;
+    const InTurn opening =
+        medianMsInTurn({open, close}, {[&] { bare.open(); }, [&] { bare.close(); }}, kRuns);
     report({.what = "Opening " + title,
-            .measured = medianMs(open, kRuns, close),
-            .floor = floor,
+            .measured = opening.first,
+            .floor = opening.second,
             .factor = 4});
 }

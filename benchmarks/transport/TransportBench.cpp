@@ -108,12 +108,17 @@ FIGURE(systemExclusiveThroughput)
 
 FIGURE(silentPort)
 {
+    constexpr int kRounds = 3;
     const auto cpuForOneSecond = [] { return cpuMs([] { runEventLoop(1000); }); };
-    const double withoutPort = cpuForOneSecond();
-    const Listener listener({});
+    const InTurn cpu = medianInTurn(
+        [&] {
+            const Listener listener({});
+            return cpuForOneSecond();
+        },
+        cpuForOneSecond, kRounds);
     report({.what = "Processor time in one second, an open and silent port against none",
-            .measured = cpuForOneSecond(),
-            .floor = withoutPort,
+            .measured = cpu.first,
+            .floor = cpu.second,
             .factor = 1,
             .allowance = 1});
 }
