@@ -48,7 +48,11 @@ WindowLayout readLayout(QDataStream &stream)
         const QVariant geometry = readVariant(stream);
         const QVariant privateData = readVariant(stream);
         const QVariant state = readVariant(stream);
-        if (stream.status() != QDataStream::Ok || key.isNull())
+        // A null text ends it as an invalid value does: old streams tell the two apart no other
+        // way.
+        const bool ends =
+            !key.isValid() || (key.typeId() == QMetaType::QString && key.toString().isNull());
+        if (stream.status() != QDataStream::Ok || ends)
             return layout;
         layout.append({.key = key.toString(),
                        .geometry = usableGeometry(geometry.toRect()),

@@ -64,9 +64,12 @@ const WindowLayout kWindows = {
     {.key = keyOf(3), .geometry = {0, 5, 1, 2}, .privateData = 9U, .state = 8},
     {.key = keyOf(4),
      .privateData = QVariantMap{{"page", "mix"},
-                                {"rows", QVariantList{1, QStringList{"a", {}}, true}},
+                                {"rows", QVariantList{1, QStringList{"a", {}, ""}, true}},
                                 {"at", QRect(1, 2, 3, 4)}}},
-    {.key = keyOf(5), .privateData = QUuid(0x1f0e2d3c, 0x4b5a, 0x6978, 1, 2, 3, 4, 5, 6, 7, 8)},
+    {.key = keyOf(5),
+     .privateData = QVariantList{qint64(-50'000'000'000), quint64(1) << 40, 2.5,
+                                 QByteArray("\0\1", 2), QPoint(3, -4), QSize(5, 6)}},
+    {.key = keyOf(6), .privateData = QUuid(0x1f0e2d3c, 0x4b5a, 0x6978, 1, 2, 3, 4, 5, 6, 7, 8)},
 };
 
 QStringList texts(const WindowLayout &layout)
@@ -156,7 +159,11 @@ TEST_P(StoredStreams, WholeOnesComeBackAsTheyWereWritten)
     WindowLayout expected = kWindows;
     if (GetParam().number < QDataStream::Qt_5_0)
         expected.last().privateData = {}; // Identifiers have a type number only since then.
-    EXPECT_EQ(texts(layoutIn(savedLayout(), true)), texts(expected));
+    const WindowLayout read = layoutIn(savedLayout(), true);
+    EXPECT_EQ(texts(read), texts(expected));
+    const QStringList names = read[3].privateData.toMap()["rows"].toList()[1].toStringList();
+    EXPECT_TRUE(names[1].isNull());
+    EXPECT_FALSE(names[2].isNull());
 
     EditorIPrefsQuery saved(rig);
     for (const auto &[key, value] : kPreferences)
@@ -182,6 +189,16 @@ TEST_P(StoredStreams, HostileOnesGiveWhatComesBeforeTheLie)
         EXPECT_EQ(fresh.value(ePrefMidiChannel), 3);
         EXPECT_EQ(fresh.value(ePrefWorkspaceGreen), 168);
     }
+}
+
+TEST_P(StoredStreams, ANullKeyEndsTheLayout)
+{
+    const QByteArray rest = groupsOf({kWindows[2]});
+    const QByteArray nullKey =
+        streamed(QVariant(QString()), QVariant(QRect(0, 0, 9, 9)), QVariant(), QVariant(0U));
+    QDataStream stream(groupsOf({kWindows[1]}) + nullKey + rest);
+    stream.setVersion(GetParam().number);
+    EXPECT_EQ(texts(readLayout(stream)), texts({kWindows[1]}));
 }
 
 TEST_P(StoredStreams, CutOnesGiveTheirWholeWindowsAndPairs)
