@@ -5,6 +5,7 @@
 #include "console/StreamHub.h"
 #include "console/link/TotalRecall.h"
 #include "memapi/TMemLock.h"
+#include "memapi/TModelMutex.h"
 #include "memapi/TResponseHandler.h"
 
 #include <QDeadlineTimer>
@@ -240,6 +241,8 @@ HRESULT ConsoleLink::totalRecall(bool toConsole, IMPClientProgressHandler *progr
 
 HRESULT ConsoleLink::awaitChanges()
 {
+    // The console's receipts come in through the pusher, which needs the lock.
+    TModelMutex::expectNotHeldWhile("the console's receipts");
     // A user who goes on dragging keeps the queue busy for ever, and that is no failure.
     for (const QDeadlineTimer deadline(kHelloInterval * (kSilentIntervals + 2));;
          QThread::msleep(2)) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -28,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 // Short enough that a hang fails within a minute, stacks included.
 constexpr std::chrono::seconds kLongestStall(45);
 constexpr std::chrono::seconds kLookInterval(1);
+constexpr int kLongestDebuggerTenths = 100;
 
 std::atomic<Clock::rep> lastProgress = 0;
 
@@ -54,8 +56,14 @@ void printEveryStack()
         std::fprintf(stderr, "Install gdb to see where each thread stands.\n");
         return;
     }
-    int status = 0;
-    waitpid(debugger, &status, 0);
+    // A debugger that cannot attach must not hold the end up.
+    for (int tenths = 0; tenths < kLongestDebuggerTenths; ++tenths) {
+        if (waitpid(debugger, nullptr, WNOHANG) != 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(debugger, SIGKILL);
+    waitpid(debugger, nullptr, 0);
 }
 
 /// Watches from the start of a test to its end, so that the fixture's tear-down is watched too.

@@ -186,7 +186,8 @@ TEST_F(SessionActions, ACommandThatHasNotStartedLetsGoBeforeTheComponentWaitsFor
     host->menuItem("File/Save Session...")->trigger();
     ASSERT_TRUE(isLocked(*model));
 
-    // Its drain waits for the lock that the command holds.
+    // Its drain may wait for the lock that the command holds; whether it does or not, the
+    // component must not wait for the pusher while the lock is held.
     host->site().receive(ConsoleMessages::change(host->address("kInputFader/kFader"), 100));
     host->releaseComponent();
     EXPECT_FALSE(isLocked(*model));
