@@ -71,7 +71,11 @@ void CNameEditor::dropPadding()
 {
     if (isReadOnly() || text().size() < maxLength() || !text().endsWith(u' '))
         return;
+    // A name that is selected to be typed over stays so.
+    const bool whole = hasSelectedText() && selectionLength() == text().size();
     QLineEdit::setText(text().trimmed().isEmpty() ? QString() : trimmed(text(), TrimTrailing));
+    if (whole)
+        selectAll();
 }
 
 void CNameEditor::placeLine()

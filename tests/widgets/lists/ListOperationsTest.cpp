@@ -274,6 +274,14 @@ TEST_F(ListOperations, NamesAreEditedInPlace)
     delete list;
 }
 
+TEST_F(ListOperations, APaddedNameIsTypedOverInPlace)
+{
+    slot(7).level.name = QString("Seven").leftJustified(16);
+    doubleClick(7, Gallery::LevelRow::Name);
+    type("z", Qt::Key_Return);
+    EXPECT_EQ(slot(7).level.name, "z");
+}
+
 TEST_F(ListOperations, NumbersAreEditedInPlace)
 {
     doubleClick(2, Gallery::LevelRow::Level);
