@@ -101,6 +101,8 @@ bool CNameEditor::event(QEvent *event)
 
 void CNameEditor::keyPressEvent(QKeyEvent *event)
 {
+    // Once the user has used the keyboard, a click places the caret.
+    m_pressSelects = false;
     const int key = event->key();
     if (m_editing && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         const QPointer<CNameEditor> alive(this);
@@ -119,10 +121,16 @@ void CNameEditor::keyPressEvent(QKeyEvent *event)
 
 void CNameEditor::focusInEvent(QFocusEvent *event)
 {
-    if (!std::exchange(m_editing, true))
+    const bool selectedAhead = std::exchange(m_selectedBeforeFocus, false);
+    if (!std::exchange(m_editing, true)) {
         dropPadding();
-    // The press that brings the focus comes next.
-    m_focusedByMouse = event->reason() == Qt::MouseFocusReason;
+        // The click that brings the focus comes next. So does the click into a window that gives
+        // the focus back to the field that had it.
+        const Qt::FocusReason reason = event->reason();
+        m_pressSelects =
+            !selectedAhead
+            && (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason);
+    }
     QLineEdit::focusInEvent(event);
 }
 
@@ -130,7 +138,7 @@ void CNameEditor::focusOutEvent(QFocusEvent *event)
 {
     if (m_usePopupMenuMode && m_contextMenu && event->reason() == Qt::PopupFocusReason)
         return;
-    m_focusedByMouse = false;
+    m_pressSelects = false;
     m_focusingPress.reset();
     const QPointer<CNameEditor> alive(this);
     if (m_editing)
@@ -142,7 +150,11 @@ void CNameEditor::focusOutEvent(QFocusEvent *event)
 void CNameEditor::mousePressEvent(QMouseEvent *event)
 {
     // A name is mostly as long as a name may be, so a caret inside it would refuse every key.
-    if (std::exchange(m_focusedByMouse, false) && event->button() == Qt::LeftButton) {
+    // In a window that is not active yet, the focus comes only after the press that brings it.
+    const bool bringsFocus = !m_editing && !hasFocus() && (focusPolicy() & Qt::ClickFocus);
+    if ((std::exchange(m_pressSelects, false) || bringsFocus)
+        && event->button() == Qt::LeftButton) {
+        m_selectedBeforeFocus = bringsFocus;
         m_focusingPress = event->position().toPoint();
         selectAll();
         return;

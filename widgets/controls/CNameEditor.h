@@ -57,7 +57,10 @@ private:
     TrancateMode m_trancateMode = TrimNone;
     bool m_editing = false;
     bool m_usePopupMenuMode = false;
-    bool m_focusedByMouse = false;
+    /// The next left press selects the whole name: it is the click that began the edit.
+    bool m_pressSelects = false;
+    /// A press has selected the name before the focus came.
+    bool m_selectedBeforeFocus = false;
     /// Where the press that began the edit went down, until it is released or becomes a drag.
     std::optional<QPoint> m_focusingPress;
     QPointer<QMenu> m_contextMenu;

@@ -138,6 +138,55 @@ TEST_F(NameEditor, AClickIntoTheFieldSelectsTheWholeNameToBeTypedOver)
     EXPECT_EQ(ends, "+-");
 }
 
+TEST_F(NameEditor, AClickIntoAWindowThatIsNotActiveSelectsTheWholeName)
+{
+    const QString name = "00kDCAName/kNameShort";
+    editor->setMaxLength(TNameObserver::kShortNameLength);
+    TNameObserver::CreateAndConnect(editor, name, false);
+    model.bind(editor);
+    QWidget other;
+    other.setGeometry(400, 100, 100, 100);
+    other.show();
+    const auto activate = [](QWidget &target) {
+        target.activateWindow();
+        return QTest::qWaitForWindowActive(&target);
+    };
+    const QPoint middle = editor->rect().center();
+
+    // The press may come before the window is active, and the focus after it.
+    model.setText(name, "DCA1");
+    ASSERT_TRUE(activate(other));
+    QTest::mousePress(editor, Qt::LeftButton, {}, middle);
+    ASSERT_TRUE(activate(window));
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(editor->selectedText(), "DCA1");
+    QTest::keyClicks(editor, "Kick");
+    QTest::keyClick(editor, Qt::Key_Return);
+    model.settle();
+    EXPECT_EQ(model.getText(name), "Kick");
+
+    // The field that had the focus when the user left gets it back before the press.
+    editor->setFocus();
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(window));
+    ASSERT_TRUE(editor->hasFocus());
+    QTest::mouseClick(editor, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(editor->selectedText(), "Kick");
+    QTest::keyClicks(editor, "Snr");
+    QTest::keyClick(editor, Qt::Key_Return);
+    model.settle();
+    EXPECT_EQ(model.getText(name).trimmed(), "Snr");
+
+    // Once the user has typed, a click places the caret.
+    editor->setFocus();
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(window));
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, middle);
+    EXPECT_FALSE(editor->hasSelectedText());
+    EXPECT_EQ(ends, "++++");
+}
+
 TEST_F(NameEditor, DescendersAreWholeInAFieldOfNinePixels)
 {
     window.setFocus();
