@@ -33,7 +33,9 @@ void EditorOpener::openAnEditor(int modifiers)
     const int channel = source->channel + m_channelOffset;
     const QUuid editorClass = m_editorClass.toUuid();
     QWidget *window = nullptr;
-    if (services->openEditor(&editorClass, m_editorIndex, &window, nullptr, false) != S_OK
+    // Asked for unseen, a window would be taken for one that its caller embeds, and would open
+    // over a maximised window instead of making it normal first.
+    if (services->openEditor(&editorClass, m_editorIndex, &window, nullptr, true) != S_OK
         || !window)
         return;
     window->setProperty("channel", channel);

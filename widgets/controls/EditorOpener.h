@@ -10,7 +10,9 @@ class CHotspotLabel;
 class TMemProxy;
 
 /// Opens another editor, for the channel of a bound widget, when a label's hot spot is double
-/// clicked. It is a child of the label; once the widget is gone, it opens nothing. GUI thread only.
+/// clicked. It is a child of the label. The proxy must be that widget, a QObject, which the opener
+/// watches: once the widget is gone, and for a proxy that is no QObject, it opens nothing. GUI
+/// thread only.
 class CORVEX2_WIDGETS_EXPORT EditorOpener : public QObject
 {
     Q_OBJECT

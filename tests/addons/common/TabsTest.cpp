@@ -7,11 +7,15 @@
 #include "tests/support/Printers.h"
 #include "tests/support/host/TestHost.h"
 #include "widgets/containers/CHVTabWidget.h"
+#include "widgets/controls/CHotspotLabel.h"
+#include "widgets/controls/COnOffButton.h"
+#include "widgets/controls/EditorOpener.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +222,24 @@ TEST_F(Tabs, AMaximisedWindowBehindAnotherComesBackSo)
     EXPECT_TRUE(frameOf(*editors[0])->isMaximized());
     EXPECT_FALSE(frameOf(*editors[1])->isMaximized());
     EXPECT_EQ(host.workspace()->activeSubWindow(), frameOf(*editors[1]));
+}
+
+TEST_F(Tabs, AWindowOpenedFromAnotherMakesAMaximisedOneNormalFirst)
+{
+    QWidget *window = host.pick("Windows/Scene/Fade Time");
+    frameOf(*window)->showMaximized();
+    auto *label = new CHotspotLabel(window);
+    label->setHotSpot({0, 0, 10, 10});
+    new EditorOpener(label, window->findChild<COnOffButton *>("mix_Fade3"), EditorId::kInputMeter,
+                     1);
+    QTest::mouseDClick(label, Qt::LeftButton, {}, {5, 5});
+    host.settle();
+
+    const QList<QWidget *> editors = host.editors();
+    ASSERT_EQ(editors.size(), 2);
+    EXPECT_FALSE(frameOf(*window)->isMaximized());
+    EXPECT_TRUE(editors.last()->isVisible());
+    EXPECT_EQ(host.workspace()->activeSubWindow(), frameOf(*editors.last()));
 }
 
 TEST_F(Tabs, ClosingWarnsOfUnsavedMemoriesUnlessTheComponentCloses)
