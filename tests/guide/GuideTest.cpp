@@ -1,4 +1,5 @@
 #include "tests/support/Printers.h"
+#include "tests/support/TestDesktop.h"
 #include "tests/support/host/TestHost.h"
 
 #include <QDesktopServices>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr char kGuideText[] = CORVEX2_SOURCE_DIR "/docs/guide.md";
 
-/// Takes the place of the desktop's PDF viewer.
+/// Takes the place of the desktop's PDF viewer, once the desktop names one.
 class Viewer : public QObject
 {
     Q_OBJECT
@@ -51,6 +52,7 @@ QStringList shortcutRows(const QWidget &menu, const QString &base = {})
 
 TEST(Guide, HelpOpensIt)
 {
+    const TestDesktop desktop(true);
     Viewer viewer;
     TestHost host;
     host.pick("Help/Help");

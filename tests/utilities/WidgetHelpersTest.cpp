@@ -1,5 +1,6 @@
 #include "platform/GuiResources.h"
 #include "tests/support/MessageAnswers.h"
+#include "tests/support/TestDesktop.h"
 #include "tests/support/Warnings.h"
 #include "tests/utilities/Support.h"
 #include "utilities/HPainter.h"
@@ -10,8 +11,11 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -37,17 +41,6 @@ struct Swatch : QWidget
     void paintEvent(QPaintEvent *) override { HPainter(this).fillRect(0, 0, 10, 10, colour); }
 
     QColor colour;
-};
-
-struct Opener : QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url.toLocalFile(); }
 };
 
 TEST(Images, FallBackOnTheImagesFolder)
@@ -147,47 +140,100 @@ TEST(SystemLimit, RefusesAWindowAbove5500)
     setForeignWindowCount(0);
 }
 
-TEST(Help, OpensADocumentThatExistsAndOtherwiseSaysWhyNot)
+/// Does for the offscreen platform what a desktop one does with a document: hands it to the
+/// desktop's opener, which runs detached.
+class DesktopOpener : public QObject
 {
+    Q_OBJECT
+
+public:
+    DesktopOpener() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~DesktopOpener() override { QDesktopServices::unsetUrlHandler("file"); }
+    Q_DISABLE_COPY_MOVE(DesktopOpener)
+
+public slots:
+    void open(const QUrl &url)
+    {
+        QProcess::startDetached("xdg-open", {url.toString(QUrl::FullyEncoded)});
+    }
+};
+
+/// A document beside the program, though it lies in a temporary folder.
+struct HelpDocument
+{
+    explicit HelpDocument(const QString &name = "take #2.pdf")
+        : path(folder.filePath(name)),
+          beside(QDir(QCoreApplication::applicationDirPath()).relativeFilePath(path)),
+          shownAs(QCoreApplication::applicationDirPath() + '/' + beside)
+    {
+        QDir(folder.path()).mkpath(QFileInfo(path).path());
+        writeFile(path, "%PDF-1.4\n%%EOF\n");
+    }
+
     const QTemporaryDir folder;
-    const QString document = folder.filePath("take #2.pdf");
-    writeFile(document);
-    // The document is looked for beside the program, and may lie in a temporary folder all the
-    // same.
+    const QString path;
+    const QString beside;  // as ShowHelpDocumentation is given it
+    const QString shownAs; // as its warning names it
+};
+
+QString notShown(const QString &path, const QString &reason)
+{
+    return "The help document \"" + path + "\" could not be shown: " + reason
+           + ".\n\nPlease open the file with a document viewer.\n";
+}
+
+TEST(Help, SaysWhyADocumentCannotBeShown)
+{
+    const HelpDocument document;
+    const HelpDocument deep(QString(130, 'a') + '/' + QString(130, 'b') + "/guide.pdf");
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString beside = QDir(programFolder).relativeFilePath(document);
-    MessageAnswers user;
-
-    Opener opener;
-    QDesktopServices::setUrlHandler("file", &opener, "open");
-    EXPECT_TRUE(LaunchHelpSystem(document, nullptr));
-    ShowHelpDocumentation("Help", nullptr, beside, nullptr);
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(opener.opened, (QStringList{document, document}));
-    EXPECT_TRUE(user.seen().isEmpty());
-
-    // Nothing can show it: the offscreen platform has no launcher, and a desktop one finds none.
+    // No program of the desktop can be found.
     const QByteArray path = qgetenv("PATH");
     const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
-    qputenv("PATH", QFile::encodeName(folder.path()));
+    qputenv("PATH", QFile::encodeName(document.folder.path()));
     const AllowedWarning noLauncher("Unable to detect a launcher");
     const struct
     {
         QString file;
         QString text;
     } cases[] = {
-        {beside, "The help document \"" + programFolder + '/' + beside
-                     + "\" could not be shown: no program to open it was found.\n\n"
-                       "Please open the file with a document viewer.\n"},
+        {document.beside, notShown(document.shownAs, "no program to open it was found")},
+        {deep.beside, notShown(deep.shownAs, "its path is too long")},
         {"none.pdf", "Failed to load \"" + programFolder
                          + "/none.pdf\" help document.\n\nPlease try re-installing the package.\n"},
     };
+    MessageAnswers user;
     for (const auto &[file, text] : cases) {
         user.press(QMessageBox::Ok);
         ShowHelpDocumentation("Help", nullptr, file, nullptr);
         EXPECT_EQ(user.lastText(), text);
         EXPECT_EQ(user.seen().last().caption, "Help");
     }
+    EXPECT_FALSE(LaunchHelpSystem(deep.path, nullptr));
+}
+
+TEST(Help, OpensADocumentWhereTheDesktopNamesAViewer)
+{
+    if (QStandardPaths::findExecutable("xdg-open").isEmpty()
+        || QStandardPaths::findExecutable("xdg-mime").isEmpty())
+        GTEST_SKIP() << "the desktop's opener is not installed";
+    const HelpDocument document;
+    const DesktopOpener opener;
+    MessageAnswers user;
+    {
+        // The opener is there, but would find nothing to start.
+        const TestDesktop desktop(false);
+        EXPECT_FALSE(LaunchHelpSystem(document.path, nullptr));
+        user.press(QMessageBox::Ok);
+        ShowHelpDocumentation("Help", nullptr, document.beside, nullptr);
+        EXPECT_EQ(user.lastText(), notShown(document.shownAs, "no program to open it was found"));
+    }
+    const TestDesktop desktop(true);
+    EXPECT_TRUE(LaunchHelpSystem(document.path, nullptr));
+    ShowHelpDocumentation("Help", nullptr, document.beside, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.shown().size() >= 2; }, 10'000));
+    EXPECT_EQ(desktop.shown(), (QStringList{document.path, document.path}));
+    EXPECT_EQ(user.seen().size(), 1);
 }
 
 } // namespace
