@@ -10,14 +10,17 @@
 ///
 ///     FIGURE(gridRepaint)
 ///     {
+///         const InTurn repaint =
+///             medianMsInTurn({[&] { large.repaint(); }}, {[&] { small.repaint(); }});
 ///         report({.what = "Repaint, 256 x 256 grid against 64 x 64",
-///                 .measured = medianMs([&] { large.repaint(); }),
-///                 .floor = medianMs([&] { small.repaint(); }),
+///                 .measured = repaint.first,
+///                 .floor = repaint.second,
 ///                 .factor = 1.5});
 ///     }
 ///
-/// The limit is `factor` times the floor plus `allowance`, or `bound` if that is more. A figure
-/// with a fixed limit gives `bound`, and no `factor`.
+/// A time and its floor are taken in turn, so that a change in the machine's load weighs on both
+/// alike. The limit is `factor` times the floor plus `allowance`, or `bound` if that is more. A
+/// figure with a fixed limit gives `bound`, and no `factor`.
 struct Figure
 {
     std::string what;
