@@ -77,11 +77,6 @@ QVariant defaultValue(const Preference &preference)
     return preference.initial ? QVariant(*preference.initial) : QVariant();
 }
 
-bool isKeptInSettings(int key)
-{
-    return std::ranges::find(kPreferences, key, &Preference::key) != std::end(kPreferences);
-}
-
 QVariant settingsForm(const Preference &preference, const QVariant &value)
 {
     return preference.kind == Kind::Integer ? QVariant(value.toInt()) : QVariant(value.toString());
@@ -233,11 +228,12 @@ void EditorIPrefsQuery::store(int key, const QVariant &value)
 
 void EditorIPrefsQuery::keep(int key)
 {
-    if (!isKeptInSettings(key))
+    const auto *const kept = std::ranges::find(kPreferences, key, &Preference::key);
+    if (kept == std::end(kPreferences))
         return;
     // A crash must not take the user's choice with it.
-    const QVariant kept = settingsForm(preference(key), value(key));
+    const QVariant stored = settingsForm(*kept, value(key));
     QSettings settings = editorSettings();
-    if (settings.value(preferenceSettingsKey(key)).toString() != kept.toString())
-        settings.setValue(preferenceSettingsKey(key), kept);
+    if (settings.value(preferenceSettingsKey(key)).toString() != stored.toString())
+        settings.setValue(preferenceSettingsKey(key), stored);
 }

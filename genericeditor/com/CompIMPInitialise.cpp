@@ -15,7 +15,6 @@
 #include "interfaces/EditorSettings.h"
 #include "interfaces/IConnectionPoint.h"
 #include "memapi/TMemLock.h"
-#include "memapi/TModelMutex.h"
 #include "utilities/BasicHelpers.h"
 #include "utilities/TDocuSaveLoad.h"
 
@@ -291,8 +290,7 @@ void CompIMPInitialise::finalRelease()
     }
     const std::future<void> done = m_disposeDone.get_future();
     TSimpleMarshaller::post([this] { dispose(); });
-    TModelMutex::expectNotHeldWhile("the GUI thread to dispose of the component");
-    done.wait_for(kDisposalPatience);
+    TSimpleMarshaller::await(done, kDisposalPatience, "the GUI thread to dispose of the component");
 }
 
 void CompIMPInitialise::dispose()

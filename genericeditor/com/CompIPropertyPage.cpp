@@ -8,7 +8,6 @@
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "genericeditor/ui/PageFocus.h"
 #include "memapi/IMemAPI.h"
-#include "memapi/TModelMutex.h"
 #include "utilities/BasicHelpers.h"
 
 #include <QScopedValueRollback>
@@ -112,9 +111,8 @@ HRESULT CompIPropertyPage::Deactivate()
         removeUserInterface();
     } else if (prepareRemoval()) {
         // The caller waits, because the host may destroy its window next.
-        std::future<void> removed = carry([this] { removeUserInterface(); });
-        TModelMutex::expectNotHeldWhile("the GUI thread to remove the page");
-        removed.wait_for(kRemovalPatience);
+        TSimpleMarshaller::await(carry([this] { removeUserInterface(); }), kRemovalPatience,
+                                 "the GUI thread to remove the page");
     }
     return S_OK;
 }
@@ -188,9 +186,8 @@ void CompIPropertyPage::finalRelease()
         removeUserInterface();
         destroy();
     } else if (prepareRemoval()) {
-        std::future<void> released = TSimpleMarshaller::post([this] { finalRelease(); });
-        TModelMutex::expectNotHeldWhile("the GUI thread to release the page");
-        released.wait_for(kRemovalPatience);
+        TSimpleMarshaller::await(TSimpleMarshaller::post([this] { finalRelease(); }),
+                                 kRemovalPatience, "the GUI thread to release the page");
     } else {
         destroy();
     }

@@ -2,6 +2,7 @@
 
 #include "appserver/CAppServer.h"
 #include "appserver/TMarshallEvent.h"
+#include "memapi/TModelMutex.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +17,13 @@ std::future<void> TSimpleMarshaller::post(std::function<void()> call)
     QCoreApplication::postEvent(CAppServer::s_marshallDispatcher,
                                 new TMarshallEvent(carrier, deliver));
     return done;
+}
+
+void TSimpleMarshaller::await(const std::future<void> &done, std::chrono::milliseconds patience,
+                              const char *what)
+{
+    TModelMutex::expectNotHeldWhile(what);
+    done.wait_for(patience);
 }
 
 void TSimpleMarshaller::deliver(QObject *carrier)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <future>
 
@@ -13,6 +14,10 @@ class TSimpleMarshaller : public QObject
 public:
     /// The future is ready once the call has run and its captures have been let go.
     static std::future<void> post(std::function<void()> call);
+    /// Waits at most `patience` for such a call, named by `what`. The GUI thread takes the console
+    /// model's lock for much of its work, so the caller must not hold it.
+    static void await(const std::future<void> &done, std::chrono::milliseconds patience,
+                      const char *what);
 
 private:
     explicit TSimpleMarshaller(std::function<void()> call) : m_call(std::move(call)) {}
