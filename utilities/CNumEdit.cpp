@@ -75,7 +75,9 @@ void CNumEdit::abortInput()
         number = edit->text().toDouble();
         edit->hide();
     }
-    if (widget && !isWithinMinimized(widget))
+    // No key may reach a widget that cannot be seen. And the edit loses the focus as the widget
+    // hides or moves to another window: the focus given back then would stay with the old one.
+    if (widget && widget->isVisible() && !isWithinMinimized(widget))
         widget->setFocus();
     emit inputAborted(number);
 }

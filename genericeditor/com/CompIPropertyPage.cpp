@@ -53,6 +53,8 @@ void buildInto(QMainWindow &window, CUserInterfaceServer &server)
 
 void takeDown(QMainWindow *window, CUserInterfaceServer &server)
 {
+    // While its windows still stand, so that an edit ends as leaving its field ends it.
+    releaseFocus(*window);
     IMemAPI *api = server.core().memApi();
     if (api)
         api->MAPI_setIgnoreIntermediateChanges(true);
@@ -152,6 +154,8 @@ HRESULT CompIPropertyPage::Show(unsigned command)
 
     switch (command) {
     case SW_HIDE:
+        // No key may reach a field that cannot be seen.
+        releaseFocus(*m_mainWindow);
         m_mainWindow->hide();
         return S_OK;
     case SW_SHOWNORMAL:

@@ -3,6 +3,7 @@
 #include "genericeditor/com/CompIMPInitialise.h"
 #include "genericeditor/com/ComponentModule.h"
 #include "genericeditor/com/TSimpleMarshaller.h"
+#include "genericeditor/ui/PageFocus.h"
 #include "memapi/IMemAPI.h"
 #include "utilities/BasicHelpers.h"
 #include "utilities/CLayerHandler.h"
@@ -60,6 +61,7 @@ QMdiArea *CUserInterfaceServer::attachWorkspace(QWidget *parent)
     if (!parent)
         parent = parkingWidget();
     if (m_workspace) {
+        releaseFocus(*m_workspace);
         m_workspace->setParent(parent);
     } else {
         m_workspace = new QMdiArea(parent);

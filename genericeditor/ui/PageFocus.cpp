@@ -10,6 +10,14 @@
 
 namespace {
 
+/// A field that loses the keyboard may hand it to a neighbour, which must let go in its turn.
+constexpr int kMostHandOvers = 8;
+
+bool liesIn(const QWidget *widget, const QWidget &area)
+{
+    return widget && (widget == &area || area.isAncestorOf(widget));
+}
+
 QWidget *focusTarget(const CForeignWindowWrapper &wrapper)
 {
     QWidget *focused = QApplication::focusWidget();
@@ -41,7 +49,7 @@ bool isHostWindowActive(const CForeignWindowWrapper &wrapper)
 void handOverFocus(QObject *object, int gained)
 {
     const auto *wrapper = static_cast<CForeignWindowWrapper *>(object);
-    if (!wrapper || !gained || !isHostWindowActive(*wrapper))
+    if (!wrapper || !gained || wrapper->isHidden() || !isHostWindowActive(*wrapper))
         return;
 
     QWidget *popup = QApplication::activePopupWidget();
@@ -60,4 +68,19 @@ void followHostFocus(QObject *wrapper, int gained)
     const QMutexLocker lock(&static_cast<CForeignWindowWrapper *>(wrapper)->focusMutex());
     QCoreApplication::postEvent(CAppServer::s_marshallDispatcher,
                                 new TMarshallEvent(wrapper, handOverFocus, gained));
+}
+
+void releaseFocus(QWidget &area)
+{
+    // Qt remembers a focus for every window, and forgets it when the widget goes only if the widget
+    // is still in that window then. A widget that takes the focus while Qt moves it away, as a
+    // field may on losing it, would be remembered for ever.
+    for (int turn = 0; turn < kMostHandOvers; ++turn) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!liesIn(focused, area))
+            focused = area.window()->focusWidget();
+        if (!liesIn(focused, area))
+            return;
+        focused->clearFocus();
+    }
 }

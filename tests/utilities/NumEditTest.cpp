@@ -1,6 +1,7 @@
 #include "tests/support/Printers.h"
 #include "utilities/CNumEdit.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -74,6 +75,18 @@ TEST_F(NumEdit, LosingTheFocusAbortsOnce)
     other->setFocus();
     EXPECT_EQ(events, QStringList{"aborted 4"});
     EXPECT_TRUE(field->hasFocus());
+}
+
+TEST_F(NumEdit, AFieldThatCannotBeSeenGetsNoFocusBack)
+{
+    auto *panel = new QWidget(&window);
+    field->setParent(panel);
+    panel->show();
+    QLineEdit *edit = editor->doEdit("4", "%.1f");
+    panel->hide();
+    edit->clearFocus();
+    EXPECT_EQ(events, QStringList{"aborted 4"});
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 TEST_F(NumEdit, ReturnLeavesAClosedFaderClosedUntilANumberIsTyped)

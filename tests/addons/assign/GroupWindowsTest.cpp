@@ -4,6 +4,7 @@
 #include "widgets/controls/StateDisplayWidget.h"
 #include "widgets/grid/CGrid.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -231,4 +232,28 @@ TEST_F(GroupWindows, ADcaNameHasFourCharactersAndShowsInBothSections)
     QTest::keyClicks(field, "BAND1\r");
     EXPECT_EQ(get("07kDCAName/kNameShort"), 0x42414E44);
     EXPECT_SOON(find<CNameEditor>("dcag_in_name8")->text() == "BAND");
+}
+
+TEST_F(GroupWindows, AHiddenPageEndsTheNameInEditAndTakesNoKeys)
+{
+    window = host.pick(kDca);
+    auto *field = find<CNameEditor>("dcag_out_name2");
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, "KEEP");
+    ASSERT_TRUE(field->hasFocus());
+
+    host.page()->Show(SW_HIDE);
+    EXPECT_EQ(get("07kDCAName/kNameShort"), 0x4B454550);
+    QTest::keyClick(host.window().windowHandle(), Qt::Key_Backspace);
+    // The host's window gets the keyboard back, as after a dialog of its own.
+    host.window().setFocus();
+    host.settle();
+    EXPECT_EQ(QApplication::focusWidget(), &host.window());
+
+    host.page()->Show(SW_SHOW);
+    host.settle();
+    EXPECT_EQ(field->text(), "KEEP");
+    EXPECT_EQ(get("07kDCAName/kNameShort"), 0x4B454550);
+    EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget())) << "the keyboard is back";
 }

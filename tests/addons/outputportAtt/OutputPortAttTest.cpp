@@ -5,10 +5,14 @@
 #include "widgets/controls/CPopup.h"
 #include "widgets/controls/CTextSlider.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -272,4 +276,27 @@ TEST_F(OutputPorts, ASlotNamesItsCardOrTheCascadeConnector)
         QMetaObject::invokeMethod(slot, "updateCascadeOutName");
         EXPECT_EQ(text(label), name);
     }
+}
+
+TEST(OutputPortsOnThePage, LeaveAndComeBackWithANumberInEdit)
+{
+    TestHost host;
+    QWidget *window = host.pick("Windows/System/Output Port Att");
+    ASSERT_TRUE(window);
+    const QString title = window->windowTitle();
+    const QList<CTextSlider *> sliders = window->findChildren<CTextSlider *>();
+    const auto shown = std::ranges::find_if(sliders, &QWidget::isVisible);
+    ASSERT_NE(shown, sliders.end());
+    QTest::mouseDClick(*shown, Qt::LeftButton);
+    const QLineEdit *edit = (*shown)->findChild<QLineEdit *>();
+    ASSERT_TRUE(edit && edit->hasFocus());
+
+    // The host's window keeps a focus for when it is active again, which must not have gone.
+    host.deactivate();
+    QWidget *kept = host.window().focusWidget();
+    ASSERT_TRUE(!kept || QApplication::allWidgets().contains(kept));
+
+    host.activate();
+    ASSERT_EQ(host.editors().size(), 1);
+    EXPECT_EQ(host.editors().first()->windowTitle(), title);
 }
