@@ -77,13 +77,21 @@ void LayoutKeeper::saveSnapshot()
 {
     const IMemAPI *api = m_server.core().memApi();
     const TMemLock lock(api);
-    m_snapshot.clear();
     if (!api || !m_server.windows().workspace())
         return;
+    // The snapshot will replace the queue, so it takes in the windows that still wait there. A
+    // snapshot that no show has restored yet would replace the queue in its turn: it holds the
+    // windows of the last time the page was shown.
+    WindowLayout waiting = m_reopenQueue;
+    if (!m_snapshot.isEmpty()) {
+        QDataStream kept(m_snapshot);
+        kept.setVersion(kOwnStreamVersion);
+        waiting = readLayout(kept);
+        m_snapshot.clear();
+    }
     QDataStream stream(&m_snapshot, QIODevice::WriteOnly);
     stream.setVersion(kOwnStreamVersion);
-    // The snapshot will replace the queue, so it takes in the windows that still wait there.
-    writeLayout(stream, (m_reopening ? m_begun : windowsOnScreen()) + m_reopenQueue);
+    writeLayout(stream, (m_reopening ? m_begun : windowsOnScreen()) + waiting);
 }
 
 void LayoutKeeper::restoreSnapshot()

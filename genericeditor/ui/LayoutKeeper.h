@@ -22,7 +22,8 @@ public:
     /// written.
     void layoutStream(bool load, QDataStream &stream);
 
-    /// Keeps the windows for the next show, those that have yet to be reopened too.
+    /// Keeps the windows for the next show: those on the screen, those that have yet to be
+    /// reopened, and those of a snapshot that no show has restored.
     void saveSnapshot();
     /// Off the GUI thread it only drops the snapshot.
     void restoreSnapshot();

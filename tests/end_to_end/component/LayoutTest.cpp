@@ -99,6 +99,22 @@ TEST_F(Layout, DeactivationKeepsItForTheNextShow)
               QStringList({"first notify 1", "first notify 0", "first notify 2"}));
 }
 
+TEST_F(Layout, APageTakenAwayBeforeItIsShownKeepsItForTheNextShow)
+{
+    start({{}, {}});
+    host->openEditor(kFirstId, 2);
+    host->deactivate();
+
+    IUnknown *core = host->component().get();
+    const RECT rect{0, 0, 640, 480};
+    host->page()->SetObjects(1, &core);
+    host->page()->Activate(&host->window(), &rect, false);
+    host->deactivate();
+
+    host->activate();
+    EXPECT_EQ(windowNames(), QStringList({"first 2"}));
+}
+
 TEST_F(Layout, APageThatWasAwayGetsBackWhatQt3CanHoldOfAWindow)
 {
     start({{}});
