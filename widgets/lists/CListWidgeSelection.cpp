@@ -85,12 +85,13 @@ void CListWidge::focusInEvent(QFocusEvent *event)
     shareFocusWithButtons();
     GuardedRows saved = std::exchange(m_savedSelection, {});
     saved.removeAll(nullptr);
+    // A row picked meanwhile is the newer choice: a press into an inactive window reaches the list
+    // before the focus does.
+    if (!selectedRows().isEmpty())
+        saved.clear();
     // Scrolling now would move another row under the press that brings the focus.
     if (!saved.isEmpty() && event->reason() != Qt::MouseFocusReason)
         scrollToItem(saved.first());
-    // A row that was selected meanwhile is the one row of a single selection.
-    if (selectionMode() == SingleSelection && !selectedRows().isEmpty())
-        saved.clear();
     for (CListWidgeItem *row : std::as_const(saved)) {
         selectQuietly(row, true);
         repaintItem_Polymorphic(row);

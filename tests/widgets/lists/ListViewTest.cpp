@@ -112,6 +112,39 @@ TEST_F(ListView, FocusBringsBackNoRowThatTheUserDidNotChoose)
     EXPECT_EQ(selection(single), QList({6}));
 }
 
+TEST_F(ListView, RowPickedWithoutTheFocusWinsOverTheSavedOnes)
+{
+    CListWidge *list = addList(0, 130);
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    const auto activate = [](QWidget &target) {
+        target.activateWindow();
+        return QTest::qWaitForWindowActive(&target);
+    };
+
+    for (const auto mode :
+         {QAbstractItemView::SingleSelection, QAbstractItemView::ExtendedSelection,
+          QAbstractItemView::MultiSelection}) {
+        list->setSelectionMode(mode);
+        list->scrollToTop();
+        select(list, {2});
+        ASSERT_TRUE(activate(other));
+        list->scrollToBottom();
+        // A press into an inactive window reaches the list before the window becomes active.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell(list, 9));
+        EXPECT_FALSE(list->hasFocus()) << mode;
+        ASSERT_TRUE(activate(window));
+        EXPECT_TRUE(list->hasFocus()) << mode;
+        EXPECT_EQ(selection(list), QList({9})) << mode;
+        EXPECT_TRUE(list->viewport()->rect().contains(cell(list, 9))) << mode;
+
+        ASSERT_TRUE(activate(other));
+        ASSERT_TRUE(activate(window));
+        EXPECT_EQ(selection(list), QList({9})) << mode;
+    }
+}
+
 TEST_F(ListView, KeysAndClicksKeepOffTheDummyRows)
 {
     CListWidge *list = addList(3, 135);
