@@ -22,7 +22,7 @@ int Chance::number()
 
 Console::Address Chance::address()
 {
-    return among(Console::ParameterMap::instance().addresses());
+    return among(Console::ParameterMap::instance().addresses()).value();
 }
 
 QByteArray Chance::damaged(QByteArray bytes, qsizetype first)

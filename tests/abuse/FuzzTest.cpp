@@ -104,7 +104,7 @@ protected:
     {
         using namespace Protocol;
         const BlockId id = {chance.below(2), chance.below(4)};
-        const Address stream = chance.among(streams);
+        const Address stream = chance.among(streams).value();
         const auto someByte = [this] { return quint8(chance.number()); };
         const Reading reading = {someByte(), someByte(), someByte(), someByte()};
         switch (chance.below(10)) {
@@ -157,7 +157,7 @@ TEST_F(Fuzz, SessionFile)
 
     int accepted = 0;
     for (Rounds rounds(5000); rounds.next();) {
-        const QByteArray sample = chance.among(samples);
+        const QByteArray sample = chance.among(samples).value();
         const bool isResealed = chance.oneIn(2);
         const QByteArray file =
             isResealed ? resealed(chance.damaged(sample.chopped(32))) : chance.damaged(sample);
@@ -201,7 +201,7 @@ TEST_F(Fuzz, Layout)
     }
 
     for (Rounds rounds(30'000); rounds.next();) {
-        const auto &[version, sample] = chance.among(samples);
+        const auto [version, sample] = chance.among(samples).value();
         if (!rounds.every(2000)) {
             QDataStream stream(chance.damaged(chance.oneIn(4) ? sample + sample : sample));
             stream.setVersion(version);
@@ -233,8 +233,8 @@ TEST_F(Fuzz, PastedRecords)
             openNextWindow();
             proxies = boundProxies();
         }
-        auto *target = dynamic_cast<TMemProxy *>(chance.among(proxies).data());
-        auto *other = dynamic_cast<TMemProxy *>(chance.among(proxies).data());
+        auto *target = dynamic_cast<TMemProxy *>(chance.among(proxies).value().data());
+        auto *other = dynamic_cast<TMemProxy *>(chance.among(proxies).value().data());
         if (target) {
             QByteArray records;
             QDataStream copy(&records, QIODevice::WriteOnly);

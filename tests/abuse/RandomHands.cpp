@@ -20,14 +20,13 @@ QWidget *RandomHands::someWidget()
     QList<QWidget *> widgets = root->findChildren<QWidget *>() << root;
     widgets.removeIf(
         [](const QWidget *widget) { return !widget->isVisible() || widget->size().isEmpty(); });
-    if (widgets.isEmpty())
-        return &m_host.window();
 
     // The kind first, or a window's one grid would be lost among its hundred labels.
     QMap<QByteArray, QList<QWidget *>> kinds;
     for (QWidget *widget : std::as_const(widgets))
         kinds[widget->metaObject()->className()].append(widget);
-    return m_chance.among(m_chance.among(kinds));
+    const QList<QWidget *> kind = m_chance.among(kinds).value_or(QList<QWidget *>());
+    return m_chance.among(kind).value_or(&m_host.window());
 }
 
 void RandomHands::click()
@@ -73,7 +72,8 @@ void RandomHands::pressKey()
         Qt::Key_Delete,   Qt::Key_Menu,  Qt::Key_Alt,    Qt::Key_Shift, Qt::Key_F2};
 
     const bool isCommand = m_chance.oneIn(2);
-    const QChar letter = m_chance.among(QStringView(u"0123456789.-+ekacvxzywsno&%<\u00E9\u97F3"));
+    const QChar letter =
+        m_chance.among(QStringView(u"0123456789.-+ekacvxzywsno&%<\u00E9\u97F3")).value();
     const Qt::Key key = isCommand ? m_chance.among(kKeys) : Qt::Key(letter.toUpper().unicode());
     QTest::sendKeyEvent(QTest::Click, m_host.window().windowHandle(), key,
                         isCommand ? QString() : QString(letter), someModifiers());

@@ -145,7 +145,8 @@ protected:
         while (chance.oneIn(2))
             performOneOf(interruptions);
         if (auto *box = qobject_cast<QMessageBox *>(question)) {
-            chance.among(box->buttons())->click();
+            if (const auto button = chance.among(box->buttons()))
+                (*button)->click();
         } else if (question) {
             const auto key = chance.among(std::array{Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape});
             QTest::keyClick(host.window().windowHandle(), key);
@@ -155,26 +156,31 @@ protected:
     void pick(const QStringList &paths)
     {
         hands.letGo();
-        if (QAction *item = paths.isEmpty() ? nullptr : host.menuItem(chance.among(paths)))
+        const auto path = chance.among(paths);
+        if (QAction *item = path ? host.menuItem(*path) : nullptr)
             item->trigger();
     }
 
     void openWindow()
     {
-        // More windows would only make each action slower.
-        if (const QList<QWidget *> editors = host.editors(); editors.size() >= kMostWindows)
-            host.services()->closeEditor(editors.first());
         // The submenu first, so that the longest does not crowd out the others.
         QMap<QString, QStringList> submenus;
         for (const QString &path : host.windowPaths())
             submenus[path.section(u'/', 1, 1)].append(path);
-        pick(chance.among(submenus));
+        // While the page is away, its menu is empty.
+        const auto submenu = chance.among(submenus);
+        if (!submenu)
+            return;
+        // More windows would only make each action slower.
+        if (const QList<QWidget *> editors = host.editors(); editors.size() >= kMostWindows)
+            host.services()->closeEditor(editors.first());
+        pick(*submenu);
     }
 
     void closeWindow()
     {
-        if (const QList<QWidget *> editors = host.editors(); !editors.isEmpty())
-            chance.among(editors)->parentWidget()->close();
+        if (const auto editor = chance.among(host.editors()))
+            (*editor)->parentWidget()->close();
     }
 
     /// Mostly changes something that is on the screen.
