@@ -120,7 +120,7 @@ void CTextSlider::stringForValue(int value, QString &text) const
     } else if (m_useTableId) {
         text = memAPI->valueText(absoluteChannel(), m_tableId, value, false, element, index);
     } else {
-        const int divisor = m_rangeDiv >= 1 ? m_rangeDiv : memAPI->MAPI_samplingFrequency();
+        const int divisor = textDivisor();
         text = divisor > 0 ? formatNumber(m_formatLabel + m_valueLabel, double(value) / divisor)
                            : QString();
     }
@@ -132,7 +132,8 @@ void CTextSlider::acceptNum(double number)
         return;
 
     std::optional<int> raw;
-    const double factor = m_rangeDiv >= 1 ? m_rangeDiv : samplesPerMillisecond();
+    // Typed in the unit of the text, so that Return on the number shown keeps the value.
+    const int factor = textDivisor();
     if (m_useTableId)
         raw = valueForNumber(*memAPI, m_tableId, number);
     else if (factor > 0)
@@ -141,6 +142,11 @@ void CTextSlider::acceptNum(double number)
     setFocus();
     if (raw)
         setValue(*raw);
+}
+
+int CTextSlider::textDivisor() const
+{
+    return m_rangeDiv >= 1 ? m_rangeDiv : memAPI->MAPI_samplingFrequency();
 }
 
 double CTextSlider::samplesPerMillisecond() const

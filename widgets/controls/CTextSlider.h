@@ -124,6 +124,8 @@ private:
     };
 
     void refreshText();
+    /// What a bound field's value is divided by for its text: a sample time is shown in seconds.
+    int textDivisor() const;
     void pageBy(int step);
     double samplesPerMillisecond() const;
     int valueAt(const Press &press, int y) const;

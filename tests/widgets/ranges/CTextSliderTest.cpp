@@ -140,9 +140,38 @@ TEST_F(CTextSliderTest, TypedNumbersAreScaledAndHeldInRange)
     type("0.57");
     field.acceptNum(1e30);
     field.setRangeDiv(0);
-    field.acceptNum(1.5);
+    field.acceptNum(0.0015);
     EXPECT_THAT(model->takeWrites(), ElementsAre(25, 57, 100, 72));
     EXPECT_EQ(model->undoSnapshots, 0);
+}
+
+TEST_F(CTextSliderTest, ReturnOnTheShownNumberKeepsTheValue)
+{
+    const struct
+    {
+        int rangeDiv;
+        int value;
+        const char *text;
+        const char *edited;
+    } cases[] = {
+        {0, 72'000, "1.5 s", "1.5"}, {1, 42, "42.0 s", "42.0"}, {10, 125, "12.5 s", "12.5"}};
+    model->maximum = 100'000;
+    field.setEditable(true);
+    field.setValueLabel(" s");
+    for (const auto &c : cases) {
+        field.setRangeDiv(c.rangeDiv);
+        bind(field, c.value);
+        ASSERT_EQ(field.valueText(), QString(c.text));
+        QTest::mouseDClick(&field, Qt::LeftButton);
+        auto *edit = field.findChild<QLineEdit *>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), QString(c.edited));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(edit->isHidden());
+        EXPECT_EQ(field.value(), c.value) << "rangeDiv " << c.rangeDiv;
+        EXPECT_EQ(field.valueText(), QString(c.text));
+    }
+    EXPECT_THAT(model->writes, IsEmpty());
 }
 
 TEST_F(CTextSliderTest, TakesTheDefaultButNotTheAlternative)
