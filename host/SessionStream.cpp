@@ -3,6 +3,7 @@
 #include "interfaces/IPersistStream.h"
 #include "platform/ComPtr.h"
 #include "platform/DeviceStream.h"
+#include "utilities/BasicHelpers.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,6 +25,11 @@ QByteArray lengthPrefix(qsizetype length)
 
 bool SessionStream::load(IPersistStream &component, const QString &file, QString *error)
 {
+    if (const QString refusal = NS_Utilities::refusalToRead(file); !refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+
     QFile source(file);
     quint64 largest = 0;
     component.GetSizeMax(&largest);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 #include <QWidget>
 
@@ -81,6 +82,14 @@ void enumDirectory(QDir &folder, QStringList &out, bool recursive)
             enumDirectory(subFolder, out, true);
         }
     }
+}
+
+QString refusalToRead(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (!entry.exists() || entry.isFile())
+        return {};
+    return QStringLiteral("'%1' is not a session file.").arg(path);
 }
 
 } // namespace NS_Utilities

@@ -49,4 +49,10 @@ constexpr int adjustFontSizeForMac(int size)
 /// Appends the absolute path of every file in `folder`. Symbolic links are passed over.
 CORVEX2_UTILITIES_EXPORT void enumDirectory(QDir &folder, QStringList &out, bool recursive);
 
+/// The sentence that refuses to read `path` as a session when it is a folder, a FIFO, a socket or
+/// a device: opening one may wait for another program for ever, and reading one may never end.
+/// Empty for a regular file, also behind symbolic links, and for a path that names nothing, whose
+/// opening says why it fails.
+CORVEX2_UTILITIES_EXPORT QString refusalToRead(const QString &path);
+
 } // namespace NS_Utilities

@@ -120,6 +120,10 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget *parent, int options)
 
 HRESULT TDocuSaveLoad::DSL_okToLoad(QWidget *parent, int /*options*/, QFile &file)
 {
+    if (const QString refusal = refusalToRead(file.fileName()); !refusal.isEmpty()) {
+        showError(parent, refusal);
+        return E_FAIL;
+    }
     if (file.open(QIODevice::ReadOnly))
         return S_OK;
     showError(parent, QStringLiteral("Could not open '%1' for reading: %2")

@@ -1,3 +1,4 @@
+#include "tests/support/LonelyFifo.h"
 #include "tests/support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -53,39 +54,51 @@ TEST(Program, AnswersQuestionsWithoutADisplay)
     }
 }
 
+QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &contents)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    return file.fileName();
+}
+
 TEST(Program, RefusesBadInputInOneSentence)
 {
     const QTemporaryDir folder;
-    QFile letter(folder.filePath("letter.cvx2"));
-    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
-    letter.write("Dear engineer, this is no session.");
-    letter.close();
+    const QString letter = writeFile(folder, "letter.cvx2", "Dear engineer, this is no session.");
+    const LonelyFifo fifo(folder.filePath("fifo.cvx2"));
 
     const struct
     {
         QStringList arguments;
         const char *sentence;
         Display display = Display::Offscreen;
+        int status = 1;
     } cases[] = {
         {{}, "no display", Display::None},
         {{}, "no display", Display::Unreachable},
-        {{"--loud"}, "Unknown option 'loud'"},
-        {{"one", "two"}, "Only one session"},
-        {{"--midi-in", "A"}, "go together"},
-        {{"--offline", "--midi-in", "A", "--midi-out", "B"}, "cannot be combined"},
+        {{"--loud"}, "Unknown option 'loud'", Display::Offscreen, 2},
+        {{"one", "two"}, "Only one session", Display::Offscreen, 2},
+        {{"--midi-in", "A"}, "go together", Display::Offscreen, 2},
+        {{"--offline", "--midi-in", "A", "--midi-out", "B"},
+         "cannot be combined",
+         Display::Offscreen,
+         2},
         {{"--midi-in", "Nowhere", "--midi-out", "B"}, "no MIDI input named \"Nowhere\""},
         {{folder.filePath("missing.cvx2")}, "missing.cvx2' for reading: No such file"},
-        {{folder.path()}, "for reading"},
-        {{letter.fileName()}, "letter.cvx2' is damaged, or is not a session"},
-        {{"/dev/zero"}, "is not a session"},
+        {{folder.path()}, "' is not a session file"},
+        {{fifo.path()}, "fifo.cvx2' is not a session file"},
+        {{"/dev/zero"}, "'/dev/zero' is not a session file"},
+        {{letter}, "letter.cvx2' is damaged, or is not a session"},
     };
-    for (const auto &[arguments, sentence, display] : cases) {
+    for (const auto &[arguments, sentence, display, status] : cases) {
         SCOPED_TRACE(sentence);
         const Outcome outcome = run(arguments, display);
-        EXPECT_NE(outcome.status, 0);
+        EXPECT_EQ(outcome.status, status);
         EXPECT_THAT(outcome.errors, HasSubstr(sentence));
         EXPECT_THAT(outcome.errors, testing::MatchesRegex("corvex2-editor: [^\n]+\\.\n"));
     }
+    EXPECT_FALSE(fifo.blocked());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/host/HostFixture.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/LonelyFifo.h"
 #include "utilities/DocumentDialogs.h"
 #include "utilities/TDocuSaveLoad.h"
 
@@ -146,6 +147,18 @@ TEST_F(Session, ANewSessionIsNotSavedOverTheLastOne)
     EXPECT_TRUE(close({QMessageBox::Save}));
     EXPECT_EQ(faderIn(old), 1);
     EXPECT_EQ(faderIn(m_folder.filePath("new.cvx2")), 2);
+}
+
+TEST_F(Session, OpeningAFifoSaysWhyAndKeepsTheSessionOpen)
+{
+    makeFile("show.cvx2", 1);
+    const LonelyFifo fifo(m_folder.filePath("fifo.cvx2"));
+    m_user.press(QMessageBox::Ok);
+    EXPECT_EQ(document(fifo.path()).DSL_load(m_window.get(), 0), E_FAIL);
+    EXPECT_EQ(m_user.lastText(), "'" + fifo.path() + "' is not a session file.");
+    EXPECT_FALSE(fifo.blocked());
+    EXPECT_EQ(fader(), 1);
+    expectTitle("show.cvx2");
 }
 
 TEST_F(Session, AFailedSaveSaysSoAndKeepsTheSessionOpen)

@@ -1,4 +1,5 @@
 #include "tests/support/FullDisk.h"
+#include "tests/support/LonelyFifo.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/utilities/Support.h"
 #include "utilities/DocumentDialogs.h"
@@ -297,6 +298,42 @@ TEST_F(Document, StaysDirtyWhenALoadComesToNothing)
         EXPECT_TRUE(document.DSL_documentDirty());
         EXPECT_EQ(document.text, "new");
     }
+}
+
+TEST_F(Document, RefusesWhatIsNoRegularFileBeforeOpeningIt)
+{
+    writeFile(path("real.abc"), "stored");
+    QDir(folder.path()).mkdir("folder.abc");
+    ASSERT_TRUE(QFile::link(path("real.abc"), path("link.abc")));
+    ASSERT_TRUE(QFile::link("/dev/null", path("device.abc")));
+    const LonelyFifo fifo(path("fifo.abc"));
+    const struct
+    {
+        const char *name;
+        HRESULT result;
+        QByteArray text;
+    } cases[] = {
+        {"fifo", E_FAIL, "new"},
+        {"folder", E_FAIL, "new"},
+        {"device", E_FAIL, "new"},
+        {"link", S_OK, "stored"},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        user.told.clear();
+        user.answer = Answer::No;
+        user.files = {path(each.name)};
+        const QString file = path(QString(each.name) + ".abc");
+        EXPECT_EQ(document.DSL_load(nullptr), each.result);
+        EXPECT_EQ(document.text, each.text);
+        if (each.result == S_OK)
+            continue;
+        EXPECT_EQ(user.told.value(user.told.size() - 1),
+                  "Title - Kind: '" + file + "' is not a session file.");
+        EXPECT_TRUE(document.DSL_documentDirty());
+        EXPECT_NE(document.DSL_documentName(), file);
+    }
+    EXPECT_FALSE(fifo.blocked());
 }
 
 TEST_F(Document, LoadsFromTheStartAndDisownsItsFileWhenReadingFails)
