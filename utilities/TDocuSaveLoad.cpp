@@ -1,5 +1,6 @@
 #include "utilities/TDocuSaveLoad.h"
 
+#include "platform/FileSystem.h"
 #include "utilities/BasicHelpers.h"
 #include "utilities/DocumentDialogs.h"
 
@@ -18,8 +19,6 @@
 
 namespace NS_Utilities {
 namespace {
-
-constexpr qsizetype kLongestPath = 260;
 
 enum DescriptorField { VersionField = 1, KindField = 3, FieldCount = 4 };
 
@@ -247,9 +246,16 @@ HRESULT TDocuSaveLoad::chooseFileToSave(QWidget *parent, Choice *choice)
     if (byteSize(start) + byteSize(name) <= kLongestPath)
         start += name;
 
-    do {
+    for (;;) {
         choice->path = dialogs().chooseFileToSave(window, start, dialogFilters(), &choice->filter);
-    } while (byteSize(choice->path) > kLongestPath);
+        const qsizetype size = byteSize(choice->path);
+        if (size <= kLongestPath)
+            break;
+        showError(window, QStringLiteral("The chosen name is %1 bytes long, but a path can have at "
+                                         "most %2 bytes. Please choose a shorter one.")
+                              .arg(size)
+                              .arg(kLongestPath));
+    }
     if (choice->path.isEmpty())
         return E_ABORT;
     appendExtension(choice);

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <climits>
+
 namespace {
 
 using namespace NS_Utilities;
@@ -164,16 +166,26 @@ TEST_F(Document, GivesAChosenNameTheExtensionOfTheFilter)
     EXPECT_TRUE(user.told.isEmpty());
 }
 
-TEST_F(Document, AsksAgainForAnOverlongNameAndThenSavesWithoutAsking)
+TEST_F(Document, SaysWhyANameIsTooLongAndThenSavesWithoutAsking)
 {
-    user.files = {QString(261, u'x'), path("show")};
+    // Longer than other systems allow, but not this one.
+    const QString deepName = QString(200, u'd') + '/' + QString(100, u'e');
+    const QString deepFolder = path(deepName);
+    ASSERT_TRUE(QDir().mkpath(deepFolder));
+    const QString deep = deepFolder + "/show";
+    document.DSL_setWorkingDirectry(deepFolder);
+    user.files = {QString(PATH_MAX, u'x'), deep};
     user.filter = kXray;
     EXPECT_EQ(document.DSL_save(nullptr), S_OK);
-    EXPECT_EQ(user.start, path("Untitled 1"));
+    EXPECT_EQ(user.start, deepFolder + "/Untitled 1");
+    EXPECT_EQ(user.told, QStringList{"Title - Kind: The chosen name is " + QString::number(PATH_MAX)
+                                     + " bytes long, but a path can have at most "
+                                     + QString::number(PATH_MAX - 1)
+                                     + " bytes. Please choose a shorter one."});
 
     document.text = "newer";
     EXPECT_EQ(document.DSL_save(nullptr), S_OK);
-    EXPECT_EQ(contents("show.xyz"), "newer");
+    EXPECT_EQ(contents(deepName + "/show.xyz"), "newer");
     EXPECT_EQ(document.extension, 1);
 }
 
