@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/Export.h"
 #include "platform/Com.h"
 
 #include <QString>
@@ -16,6 +17,6 @@ inline constexpr HRESULT kRecallRefused = HRESULT(0x80040313);
 inline constexpr HRESULT kRecallRunning = HRESULT(0x80040314);
 
 /// A sentence for the user. Empty for a code that is not one of the above.
-QString errorText(HRESULT code);
+CORVEX2_CONSOLE_EXPORT QString errorText(HRESULT code);
 
 } // namespace Console

@@ -1,5 +1,6 @@
 #include "host/SessionStream.h"
 
+#include "console/Errors.h"
 #include "interfaces/IPersistStream.h"
 #include "platform/ComPtr.h"
 #include "platform/DeviceStream.h"
@@ -46,12 +47,17 @@ bool SessionStream::load(IPersistStream &component, const QString &file, QString
     QBuffer buffer;
     buffer.setData(lengthPrefix(data.size()) + data);
     buffer.open(QIODevice::ReadOnly);
-    if (quint64(data.size()) > largest
-        || component.Load(createDeviceStream(&buffer).get()) != S_OK) {
+    const HRESULT result =
+        quint64(data.size()) > largest ? E_FAIL : component.Load(createDeviceStream(&buffer).get());
+    if (result == S_OK)
+        return true;
+
+    // The reason that the File menu shows, where the model names one.
+    if (const QString reason = Console::errorText(result); !reason.isEmpty())
+        *error = tr("Could not open '%1': %2").arg(file, reason);
+    else
         *error = tr("'%1' is damaged, or is not a session that this editor can read.").arg(file);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool SessionStream::save(IPersistStream &component, const QString &file, QString *error)

@@ -1,3 +1,4 @@
+#include "console/session/SessionFile.h"
 #include "tests/support/LonelyFifo.h"
 #include "tests/support/Printers.h"
 
@@ -66,7 +67,15 @@ TEST(Program, RefusesBadInputInOneSentence)
 {
     const QTemporaryDir folder;
     const QString letter = writeFile(folder, "letter.cvx2", "Dear engineer, this is no session.");
+    const QByteArray session = Console::encodeSession({});
+    const QString cut = writeFile(folder, "cut.cvx2", session.chopped(1));
+    QByteArray later = session;
+    later[11] = 2; // the last byte of the version
+    const QString fromLater = writeFile(folder, "later.cvx2", later);
     const LonelyFifo fifo(folder.filePath("fifo.cvx2"));
+    // One byte larger than any session can be.
+    const QString huge = writeFile(folder, "huge.cvx2", {});
+    ASSERT_TRUE(QFile::resize(huge, (qint64(16) << 20) + 1));
 
     const struct
     {
@@ -89,7 +98,10 @@ TEST(Program, RefusesBadInputInOneSentence)
         {{folder.path()}, "' is not a session file"},
         {{fifo.path()}, "fifo.cvx2' is not a session file"},
         {{"/dev/zero"}, "'/dev/zero' is not a session file"},
-        {{letter}, "letter.cvx2' is damaged, or is not a session"},
+        {{letter}, "letter.cvx2': The file is not a CORVEX2 session."},
+        {{huge}, "huge.cvx2' is damaged, or is not a session"},
+        {{cut}, "cut.cvx2': The session is incomplete: the end of the file is missing."},
+        {{fromLater}, "later.cvx2': The session was saved by a later version of the editor."},
     };
     for (const auto &[arguments, sentence, display, status] : cases) {
         SCOPED_TRACE(sentence);
