@@ -1,6 +1,7 @@
 #include "console/session/SessionFile.h"
 #include "tests/support/LonelyFifo.h"
 #include "tests/support/Printers.h"
+#include "tests/utilities/Support.h"
 
 #include <gmock/gmock.h>
 
@@ -55,26 +56,23 @@ TEST(Program, AnswersQuestionsWithoutADisplay)
     }
 }
 
-QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &contents)
-{
-    QFile file(folder.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    return file.fileName();
-}
-
 TEST(Program, RefusesBadInputInOneSentence)
 {
     const QTemporaryDir folder;
-    const QString letter = writeFile(folder, "letter.cvx2", "Dear engineer, this is no session.");
+    const auto file = [&folder](const QString &name, const QByteArray &contents) {
+        const QString path = folder.filePath(name);
+        writeFile(path, contents);
+        return path;
+    };
+    const QString letter = file("letter.cvx2", "Dear engineer, this is no session.");
     const QByteArray session = Console::encodeSession({});
-    const QString cut = writeFile(folder, "cut.cvx2", session.chopped(1));
+    const QString cut = file("cut.cvx2", session.chopped(1));
     QByteArray later = session;
     later[11] = 2; // the last byte of the version
-    const QString fromLater = writeFile(folder, "later.cvx2", later);
+    const QString fromLater = file("later.cvx2", later);
     const LonelyFifo fifo(folder.filePath("fifo.cvx2"));
     // One byte larger than any session can be.
-    const QString huge = writeFile(folder, "huge.cvx2", {});
+    const QString huge = file("huge.cvx2", {});
     ASSERT_TRUE(QFile::resize(huge, (qint64(16) << 20) + 1));
 
     const struct
