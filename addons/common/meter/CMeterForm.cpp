@@ -26,10 +26,10 @@ QString onChannel(int channel, const char *name)
     return QString::asprintf("%02x%s", channel, name);
 }
 
-void follow(IMemAPI &api, CMeter *meter, int channel, const char *stream)
+void follow(IMemAPI &api, CMeter *meter, int channel, const char *stream, int bindingChannel)
 {
     meter->setNamedAddress(onChannel(channel, stream));
-    api.MAPI_bindObject(meter, channel);
+    api.MAPI_bindObject(meter, bindingChannel);
 }
 
 /// Drops the decimals. The only text of four characters is minus infinity with its unit.
@@ -103,14 +103,19 @@ void CMeterForm::setMeterPoint(int point, MeterKind kind)
     IMemAPI *api = memAPI();
     if (!api)
         return;
-    for (const Cell &cell : m_cells) {
+    for (int index = 0; index < std::ssize(m_cells); ++index) {
+        const Cell &cell = m_cells[index];
         const CellRange &range = *cell.range;
         if (range.kind != kind)
             continue;
+        // An address that takes its channel from the binding gives a level meter its cell's place
+        // in the window, and a sigma meter its own channel.
         const bool exists = point >= 0 && point < std::ssize(range.levels);
-        follow(*api, cell.meter, cell.channel(), exists ? range.levels[point] : "");
-        if (cell.sigma)
-            follow(*api, cell.sigma, range.firstSigmaChannel + cell.place, range.sigma);
+        follow(*api, cell.meter, cell.channel(), exists ? range.levels[point] : "", index);
+        if (cell.sigma) {
+            const int sigmaChannel = range.firstSigmaChannel + cell.place;
+            follow(*api, cell.sigma, sigmaChannel, range.sigma, sigmaChannel);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 #include "artwork/theme/Theme.h"
 #include "console/ConsoleModel.h"
 #include "console/parameters/ParameterMap.h"
+#include "interfaces/IEditorExtensions.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "memapi/CSimpleNotifier.h"
 #include "simulator/SimulatedConsole.h"
 #include "tests/support/Printers.h"
@@ -18,6 +20,8 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -129,6 +133,75 @@ TEST_F(MeterWindows, AReadingLightsItsOwnMeterAndNoOther)
         feed(test.stream, test.channel, test.code);
         EXPECT_EQ(litMeters(page).join(';'), test.lit) << test.stream;
         host.closeEditor(page);
+    }
+}
+
+TEST_F(MeterWindows, LevelMetersAreBoundWithTheirCellAndSigmaMetersWithTheirOwnChannel)
+{
+    // Opened as the component opens them, with a notifier under each meter that takes its channel
+    // from the binding, and so shows the channel that the meter is bound with.
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (const QUuid id : {EditorId::kInputMeter, EditorId::kOutputMeter, EditorId::kInputGRMeter,
+                           EditorId::kOutputGRMeter}) {
+        IGenericEditorPluginInterface *addOn = nullptr;
+        ASSERT_EQ(host.services()->findAddOn(&id, &addOn), S_OK);
+        QWidget *window = windows.emplace_back(addOn->createEditor(1, nullptr)).get();
+        for (CMeter *meter : window->findChildren<CMeter *>()) {
+            CSimpleNotifier::Create(*host.api(), meter, "FEkInputFader/kFader",
+                                    CSimpleNotifier::kBindLater, nullptr);
+        }
+        addOn->editorExtensions(window, nullptr)->setMemAPI(host.api());
+    }
+    host.settle();
+    const auto expectMeter = [&](const QString &name, int channel, int boundWith) {
+        const CMeter *meter = nullptr;
+        for (const std::unique_ptr<QWidget> &window : windows)
+            meter = meter ? meter : window->findChild<CMeter *>(name);
+        ASSERT_TRUE(meter) << qPrintable(name);
+        EXPECT_TRUE(meter->connected) << qPrintable(name);
+        EXPECT_EQ(meter->channel, channel) << qPrintable(name);
+        EXPECT_EQ(meter->findChild<CSimpleNotifier *>()->channel, boundWith) << qPrintable(name);
+    };
+
+    constexpr int kNoSigma = -1;
+    // The first and last cell of each section, counted from 0 across the window, and the channels
+    // of the first cell's level and sigma meters.
+    // clang-format off
+    const struct
+    {
+        const char *window;
+        int first;
+        int last;
+        int channel;
+        int sigma = kNoSigma;
+    } sections[] = {
+        {"input_",   0, 23,  0,  0},
+        {"input_",  24, 47, 24,  0},
+        {"input_",  48, 55, 48,  0},
+        {"input_",  56, 63, 56,  8},
+        {"output_",  0, 23,  0,  0},
+        {"output_", 24, 31,  0,  0},
+        {"output_", 32, 35,  0,  8},
+        {"output_", 36, 38,  0},
+        {"output_", 39, 40,  0},
+        {"ingr_",    0, 23,  0},
+        {"ingr_",   24, 47, 24},
+        {"ingr_",   48, 55, 48},
+        {"outgr_",   0, 23,  0},
+        {"outgr_",  24, 31,  0},
+        {"outgr_",  32, 35,  0},
+    };
+    // clang-format on
+    for (const auto &section : sections) {
+        for (const int cell : {section.first, section.last}) {
+            const int place = cell - section.first;
+            const auto name = [&](const char *kind) {
+                return QString("%1%2%3").arg(section.window, kind).arg(cell + 1);
+            };
+            expectMeter(name("meter"), section.channel + place, cell);
+            if (section.sigma != kNoSigma)
+                expectMeter(name("sigma"), section.sigma + place, section.sigma + place);
+        }
     }
 }
 
