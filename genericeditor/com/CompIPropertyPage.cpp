@@ -51,6 +51,17 @@ void buildInto(QMainWindow &window, CUserInterfaceServer &server)
     QTimer::singleShot(0, workspace, &QWidget::show);
 }
 
+/// Puts the workspace back into the page, if the page was hidden.
+void bringBackWorkspace(QMainWindow &window, CUserInterfaceServer &server)
+{
+    const QMdiArea *kept = server.windows().workspace();
+    if (!kept || kept->parentWidget() == &window)
+        return;
+    QMdiArea *workspace = server.attachWorkspace(&window);
+    window.setCentralWidget(workspace);
+    workspace->show();
+}
+
 void takeDown(QMainWindow *window, CUserInterfaceServer &server)
 {
     // While its windows still stand, so that an edit ends as leaving its field ends it.
@@ -157,9 +168,16 @@ HRESULT CompIPropertyPage::Show(unsigned command)
         // No key may reach a field that cannot be seen.
         releaseFocus(*m_mainWindow);
         m_mainWindow->hide();
+        // Qt gives the keyboard to whatever in the active window asks for it, seen or not, and a
+        // window that opens, closes or becomes active in the workspace asks. So the workspace
+        // waits outside the host's window until the page is shown, as while the page is away.
+        if (CUserInterfaceServer *ui = server())
+            ui->attachWorkspace(nullptr);
         return S_OK;
     case SW_SHOWNORMAL:
     case SW_SHOW:
+        if (CUserInterfaceServer *ui = server())
+            bringBackWorkspace(*m_mainWindow, *ui);
         m_mainWindow->show();
         if (CUserInterfaceServer *ui = server())
             ui->layout().restoreSnapshot();

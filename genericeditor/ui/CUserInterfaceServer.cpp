@@ -58,7 +58,9 @@ void CUserInterfaceServer::post(std::function<void(CUserInterfaceServer &)> call
 
 QMdiArea *CUserInterfaceServer::attachWorkspace(QWidget *parent)
 {
-    if (!parent)
+    if (parent)
+        m_page = parent;
+    else
         parent = parkingWidget();
     if (m_workspace) {
         releaseFocus(*m_workspace);
@@ -217,7 +219,7 @@ HRESULT CUserInterfaceServer::closeMainWindow()
     if (!area)
         return E_FAIL;
     const QScopedValueRollback inCall(m_inCall, true);
-    area->window()->close();
+    (m_page ? m_page.data() : area)->window()->close();
     return S_OK;
 }
 

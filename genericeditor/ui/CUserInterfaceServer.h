@@ -101,6 +101,8 @@ private:
     LayoutKeeper m_layout;
     /// Outlives the pages in which it is shown.
     QPointer<QMdiArea> m_workspace;
+    /// Where the workspace was last put, which it leaves while the page is hidden.
+    QPointer<QWidget> m_page;
     std::unique_ptr<QWidget> m_parkingWidget;
     bool m_inCall = false;
 };

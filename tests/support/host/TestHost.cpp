@@ -99,6 +99,15 @@ IMemAPI *TestHost::api() const
     return core ? core->memApi() : nullptr;
 }
 
+QMdiArea *TestHost::workspace() const
+{
+    // While the page is hidden, the workspace is out of the host's window.
+    QWidget *workspace = nullptr;
+    if (api())
+        services()->workspace(&workspace);
+    return qobject_cast<QMdiArea *>(workspace);
+}
+
 TSingleBaseAddress TestHost::address(const char *name, int channel) const
 {
     TNamedParam table[] = {{name}, {}};

@@ -52,7 +52,7 @@ public:
     TSingleBaseAddress address(const char *name, int channel = 0) const;
     QWidget &window() { return m_window; }
     /// Null while the page is not active.
-    QMdiArea *workspace() const { return m_window.findChild<QMdiArea *>(); }
+    QMdiArea *workspace() const;
     QMenuBar *menuBar() const { return m_window.findChild<QMenuBar *>(); }
 
     // A path is the texts of the levels without their "&", joined by "/", as in "Edit/Undo".

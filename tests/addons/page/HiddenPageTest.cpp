@@ -1,0 +1,197 @@
+// While the host hides the page, keys typed into the host's window must reach nothing of it,
+// whatever opens, closes or comes back there meanwhile.
+
+#include "console/ParameterMemory.h"
+#include "memapi/TMemLock.h"
+#include "platform/DeviceStream.h"
+#include "tests/support/MessageAnswers.h"
+#include "tests/support/Printers.h"
+#include "tests/support/host/TestHost.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Window
+{
+    const char *menuItem;
+};
+
+void PrintTo(const Window &window, std::ostream *out)
+{
+    *out << window.menuItem;
+}
+
+const Window kWindows[] = {
+    {"Windows/Scene/Fade Time"},
+    {"Windows/DCA/Mute Group/DCA Group Assign"},
+    {"Windows/Patch Editor/Input"},
+    {"Windows/Utility/Preference"},
+};
+
+class HiddenPage : public testing::Test
+{
+protected:
+    /// What the user sees of the window afterwards.
+    struct Place
+    {
+        QString title;
+        QRect geometry;
+        bool operator==(const Place &) const = default;
+    };
+
+    QWidget *open(const char *menuItem)
+    {
+        QWidget *window = host.pick(menuItem);
+        if (!window)
+            throw std::runtime_error(std::string("No window behind ") + menuItem);
+        // Somewhere the workspace would not choose by itself.
+        window->parentWidget()->move(23, 41);
+        return window;
+    }
+
+    static Place placeOf(const QWidget &window)
+    {
+        return {window.windowTitle(), window.parentWidget()->geometry()};
+    }
+
+    void hide()
+    {
+        host.page()->Show(SW_HIDE);
+        // The host's window gets the keyboard back, as after a dialog of its own.
+        host.window().setFocus();
+        host.settle();
+    }
+
+    /// The host takes the page away and brings it back, and hides it again before the posted
+    /// reopening of its windows has run.
+    void leaveAndReturnHidden()
+    {
+        host.deactivate();
+        IUnknown *identity = host.query<IUnknown>(IID_IUnknown).get();
+        const RECT rect{.right = host.window().width(), .bottom = host.window().height()};
+        host.page()->SetObjects(1, &identity);
+        host.page()->Activate(&host.window(), &rect, false);
+        host.page()->Show(SW_SHOW);
+        hide();
+    }
+
+    std::vector<Console::Assignment> values() const
+    {
+        const TMemLock lock(host.api());
+        return dynamic_cast<Console::ParameterMemory &>(*host.api()).state().keptValues();
+    }
+
+    /// What a user types who looks at the host's window and not at the page.
+    void typeIntoHostWindow()
+    {
+        QWindow *window = host.window().windowHandle();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_5})
+            QTest::keyClick(window, key);
+        QTest::keyClick(window, Qt::Key_Return);
+        host.settle();
+    }
+
+    /// The keyboard is the host's, and a key typed there changes nothing of the console.
+    void expectKeysToReachNothingOfThePage()
+    {
+        EXPECT_EQ(QApplication::focusWidget(), &host.window())
+            << "the keyboard is with " << QApplication::focusWidget();
+        const auto before = values();
+        typeIntoHostWindow();
+        EXPECT_TRUE(values() == before) << "a key changed the console";
+    }
+
+    /// The page comes back with the window where it was, and a show gives it the keyboard.
+    void expectToComeBackWith(const Place &place)
+    {
+        host.page()->Show(SW_SHOW);
+        host.settle();
+        const QList<QWidget *> editors = host.editors();
+        ASSERT_EQ(editors.size(), 1);
+        EXPECT_EQ(placeOf(*editors.first()), place);
+        const QWidget *frame = editors.first()->parentWidget();
+        const QWidget *focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused == frame || frame->isAncestorOf(focused))
+            << "the keyboard is with " << focused;
+    }
+
+    TestHost host;
+    MessageAnswers user;
+};
+
+class AHiddenPage : public HiddenPage, public testing::WithParamInterface<Window>
+{};
+
+TEST_P(AHiddenPage, TakesNoKeysFromAWindowReopenedAfterTheHostHidItAgain)
+{
+    const Place place = placeOf(*open(GetParam().menuItem));
+    leaveAndReturnHidden();
+    expectKeysToReachNothingOfThePage();
+    expectToComeBackWith(place);
+}
+
+TEST_P(AHiddenPage, TakesNoKeysFromTheWindowsOfALayoutLoadedMeanwhile)
+{
+    QWidget *window = open(GetParam().menuItem);
+    const Place place = placeOf(*window);
+    const QByteArray layout = host.saveLayout();
+    host.closeEditor(window);
+    hide();
+    host.loadLayout(layout);
+    expectKeysToReachNothingOfThePage();
+    expectToComeBackWith(place);
+}
+
+TEST_P(AHiddenPage, TakesNoKeysFromTheWindowsOfASessionLoadedMeanwhile)
+{
+    QWidget *window = open(GetParam().menuItem);
+    const Place place = placeOf(*window);
+    QBuffer session;
+    session.setData(host.saveSession());
+    host.closeEditor(window);
+    hide();
+
+    session.open(QIODevice::ReadOnly);
+    ASSERT_EQ(host.query<IPersistStream>(IID_IPersistStream)
+                  ->Load(createDeviceStream(&session).get()),
+              S_OK);
+    host.settle();
+    expectKeysToReachNothingOfThePage();
+    expectToComeBackWith(place);
+}
+
+TEST_P(AHiddenPage, KeepsNoKeysWhenAWindowClosesThere)
+{
+    open(GetParam().menuItem);
+    QWidget *other = open("Windows/System/Output Port Att");
+    hide();
+    host.closeEditor(other);
+    expectKeysToReachNothingOfThePage();
+
+    host.closeEditor(nullptr);
+    expectKeysToReachNothingOfThePage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AHiddenPage, testing::ValuesIn(kWindows));
+
+TEST_F(HiddenPage, TakesNoKeysHoweverOftenTheHostHidesItBeforeItsWindowsReopen)
+{
+    const Place place = placeOf(*open(kWindows[0].menuItem));
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        leaveAndReturnHidden();
+        expectKeysToReachNothingOfThePage();
+        host.page()->Show(SW_SHOW);
+        host.settle();
+        ASSERT_EQ(host.editors().size(), 1);
+        EXPECT_EQ(placeOf(*host.editors().first()), place);
+    }
+}
+
+} // namespace
