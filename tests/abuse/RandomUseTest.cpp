@@ -4,6 +4,7 @@
 #include "memapi/IMemAPIxtnd.h"
 #include "memapi/TMemLock.h"
 #include "memapi/TMemProxy.h"
+#include "platform/DeviceStream.h"
 #include "simulator/SimulatedConsole.h"
 #include "simulator/Simulator.h"
 #include "tests/abuse/Chance.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDataStream>
 #include <QDesktopServices>
 #include <QMdiSubWindow>
@@ -234,6 +236,68 @@ protected:
         host.activate();
     }
 
+    /// The host's own window gets the keyboard back, as after a dialog of its own.
+    void hideThePage()
+    {
+        host.page()->Show(SW_HIDE);
+        host.window().setFocus();
+    }
+
+    bool pageIsHidden() const
+    {
+        const QMenuBar *bar = host.menuBar();
+        return bar && bar->parentWidget()->isHidden();
+    }
+
+    /// No key typed into the host's window may reach a page that cannot be seen. What the
+    /// console changes by itself takes no write tag.
+    void typeKey()
+    {
+        const bool unseen = pageIsHidden();
+        const int tag = api.MAPI_writeTag();
+        hands.pressKey();
+        if (unseen) {
+            EXPECT_EQ(api.MAPI_writeTag(), tag + 1)
+                << "a key typed while the page was hidden wrote to the console";
+        }
+    }
+
+    void expectNoKeyboardInAHiddenPage()
+    {
+        if (!pageIsHidden())
+            return;
+        const QWidget *focused = QApplication::focusWidget();
+        const QWidget *page = host.menuBar()->parentWidget();
+        const QWidget *workspace = host.workspace();
+        EXPECT_FALSE(focused
+                     && (page->isAncestorOf(focused) || focused == workspace
+                         || (workspace && workspace->isAncestorOf(focused))))
+            << "the hidden page holds the keyboard: " << focused->metaObject()->className() << " "
+            << qPrintable(focused->objectName());
+    }
+
+    void keepLayout() { savedLayout = host.saveLayout(); }
+
+    void reopenLayout()
+    {
+        if (!savedLayout.isEmpty())
+            host.loadLayout(savedLayout);
+    }
+
+    /// As the host stores and reopens its sessions, with their windows.
+    void keepHostSession() { savedHostSession = host.saveSession(); }
+
+    void loadHostSession()
+    {
+        if (savedHostSession.isEmpty())
+            return;
+        QBuffer buffer(&savedHostSession);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(
+            host.query<IPersistStream>(IID_IPersistStream)->Load(createDeviceStream(&buffer).get()),
+            S_OK);
+    }
+
     Chance chance;
     Fence fence{chance};
     Simulator simulator;
@@ -245,6 +309,8 @@ protected:
     int questions = 0;
     QByteArray savedSession;
     std::vector<Assignment> savedValues;
+    QByteArray savedLayout;
+    QByteArray savedHostSession;
 
     /// What can happen at any moment, even while a question is open.
     const QList<Action> interruptions = {
@@ -254,6 +320,11 @@ protected:
         {"load session", 1, [this] { loadSession(); }},
         {"close window", 2, [this] { closeWindow(); }},
         {"leave the page", 1, [this] { leaveAndReturn(); }},
+        {"hide the page", 2, [this] { hideThePage(); }},
+        {"keep the layout", 1, [this] { keepLayout(); }},
+        {"reopen the layout", 1, [this] { reopenLayout(); }},
+        {"keep the host's session", 1, [this] { keepHostSession(); }},
+        {"load the host's session", 1, [this] { loadHostSession(); }},
     };
 
     const QList<Action> actions = {
@@ -261,7 +332,7 @@ protected:
         {"double click", 15, [this] { hands.doubleClick(); }},
         {"drag", 70, [this] { hands.drag(); }},
         {"wheel", 30, [this] { hands.turnWheel(); }},
-        {"key", 80, [this] { hands.pressKey(); }},
+        {"key", 80, [this] { typeKey(); }},
         {"undo or redo", 20, [this] { pick(host.menuPaths("Edit/")); }},
         {"open window", 8, [this] { openWindow(); }},
         {"file command", 1, [this] { pick(host.menuPaths("File/")); }},
@@ -288,7 +359,11 @@ TEST_F(RandomUse, NothingCrashesHangsWarnsOrSpoilsTheSession)
             return;
         if (!rounds.next())
             return loop.quit();
+        // A page stays hidden for a few rounds, in which windows open, close and come back.
+        if (pageIsHidden() && chance.oneIn(20))
+            host.page()->Show(SW_SHOW);
         performOneOf(actions);
+        expectNoKeyboardInAHiddenPage();
         roundsWithEdits += IMemAPIxtnd::of(&api)->MAPI_undoAvailable();
         if (rounds.every(50)) {
             EXPECT_TRUE(isSound(stateOf(api)));
