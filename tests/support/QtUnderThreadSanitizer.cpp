@@ -11,11 +11,13 @@
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
+#include <QThreadPool>
 #include <QVariant>
 #include <QWaitCondition>
 
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <memory>
 
 #include <dlfcn.h>
@@ -204,6 +206,19 @@ bool QWaitCondition::wait(QMutex *mutex, QDeadlineTimer deadline)
     __tsan_mutex_pre_lock(mutex, 0);
     __tsan_mutex_post_lock(mutex, 0, 0);
     return woken;
+}
+
+// Qt paints and converts large images in pieces on its global thread pool, and waits for the
+// pieces behind locks that the sanitizer cannot see. Here the pieces run in turn on the thread
+// that waits for them.
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    static const auto begin = inQt<void(QThreadPool *, std::function<void()>, int)>(
+        "_ZN11QThreadPool5startESt8functionIFvvEEi");
+    if (this == globalInstance())
+        functionToRun();
+    else
+        begin(this, std::move(functionToRun), priority);
 }
 
 bool QWaitCondition::wait(QMutex *mutex, unsigned long time)

@@ -158,9 +158,9 @@ TEST_P(AHiddenPage, TakesNoKeysFromTheWindowsOfASessionLoadedMeanwhile)
     hide();
 
     session.open(QIODevice::ReadOnly);
-    ASSERT_EQ(host.query<IPersistStream>(IID_IPersistStream)
-                  ->Load(createDeviceStream(&session).get()),
-              S_OK);
+    ASSERT_EQ(
+        host.query<IPersistStream>(IID_IPersistStream)->Load(createDeviceStream(&session).get()),
+        S_OK);
     host.settle();
     expectKeysToReachNothingOfThePage();
     expectToComeBackWith(place);
