@@ -18,6 +18,26 @@ bool liesIn(const QWidget *widget, const QWidget &area)
     return widget && (widget == &area || area.isAncestorOf(widget));
 }
 
+/// Whether `widget` was opened from within `area`, also across the popups and dialogs on the way.
+bool comesFrom(const QWidget *widget, const QWidget &area)
+{
+    while (widget && widget != &area)
+        widget = widget->parentWidget();
+    return widget != nullptr;
+}
+
+/// Popups open over one another, and each that closes leaves the keyboard to the one below.
+void closePopupsOf(const QWidget &area)
+{
+    QWidget *closed = nullptr;
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (popup == closed || !comesFrom(popup, area))
+            return;
+        closed = popup;
+        popup->close();
+    }
+}
+
 QWidget *focusTarget(const CForeignWindowWrapper &wrapper)
 {
     QWidget *focused = QApplication::focusWidget();
@@ -72,6 +92,8 @@ void followHostFocus(QObject *wrapper, int gained)
 
 void releaseFocus(QWidget &area)
 {
+    // An open popup takes every key, and would stay open over a page that cannot be seen.
+    closePopupsOf(area);
     // Qt remembers a focus for every window, and forgets it when the widget goes only if the widget
     // is still in that window then. A widget that takes the focus while Qt moves it away, as a
     // field may on losing it, would be remembered for ever.

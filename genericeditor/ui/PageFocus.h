@@ -8,7 +8,7 @@ class QWidget;
 /// hidden. Any thread.
 void followHostFocus(QObject *wrapper, int gained);
 
-/// Takes the keyboard focus away from `area` and all within it, before it is hidden or moved: an
-/// edit there ends as leaving its field ends it, and its window forgets the focus it kept there.
-/// GUI thread only.
+/// Takes the keyboard focus away from `area` and all within it, before it is hidden or moved: the
+/// popups opened from it close, an edit there ends as leaving its field ends it, and its window
+/// forgets the focus it kept there. GUI thread only.
 void releaseFocus(QWidget &area);

@@ -102,9 +102,13 @@ protected:
     {
         EXPECT_EQ(QApplication::focusWidget(), &host.window())
             << "the keyboard is with " << QApplication::focusWidget();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         const auto before = values();
+        // Every write takes a tag of its own.
+        const int tag = host.api()->MAPI_writeTag();
         typeIntoHostWindow();
         EXPECT_TRUE(values() == before) << "a key changed the console";
+        EXPECT_EQ(host.api()->MAPI_writeTag(), tag + 1) << "a key wrote to the console";
     }
 
     /// The page comes back with the window where it was, and a show gives it the keyboard.
@@ -179,6 +183,16 @@ TEST_P(AHiddenPage, KeepsNoKeysWhenAWindowClosesThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AHiddenPage, testing::ValuesIn(kWindows));
+
+TEST_F(HiddenPage, ClosesThePopupThatWasOpenInIt)
+{
+    QWidget *window = open("Windows/Utility/Preference");
+    QTest::mouseClick(window->findChild<QWidget *>("dcaMuteTargetPopup"), Qt::LeftButton);
+    host.settle();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    hide();
+    expectKeysToReachNothingOfThePage();
+}
 
 TEST_F(HiddenPage, TakesNoKeysHoweverOftenTheHostHidesItBeforeItsWindowsReopen)
 {
