@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVariant>
 
+#include <utility>
+
 namespace NSTabCommon {
 namespace {
 
@@ -97,6 +99,9 @@ void CTabForm::createPage(int page)
     QWidget *editor = nullptr;
     if (m_services->openEditor(&info.id, info.view, &editor, nullptr, false) != S_OK || !editor
         || !alive) {
+        // A window that the component reopens while the page is hidden comes into sight later.
+        if (alive && !workspaceIsVisible())
+            m_awaitsSight = true;
         return;
     }
     m_pages[page].created = true;
@@ -113,6 +118,20 @@ void CTabForm::adoptEditor(QWidget *editor, QWidget *page)
 {
     const QPoint origin;
     m_services->reparentEditor(editor, page, &origin, true);
+}
+
+void CTabForm::showEvent(QShowEvent *event)
+{
+    CForm::showEvent(event);
+    if (std::exchange(m_awaitsSight, false))
+        post([this] { pageVisited(m_tabWidget->tabId()); });
+}
+
+bool CTabForm::workspaceIsVisible() const
+{
+    QWidget *workspace = nullptr;
+    return m_services && m_services->workspace(&workspace) == S_OK && workspace
+           && workspace->isVisible();
 }
 
 HRESULT CTabForm::saveState(QVariant *state)

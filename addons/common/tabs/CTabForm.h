@@ -38,7 +38,8 @@ struct TabFrame
 
 /// A window whose tabs show the editors of other add-ons. A page asks the component for its editor
 /// when it is first visited and keeps it from then on; without one it stays empty, and asks again
-/// at the next visit. GUI thread only.
+/// at the next visit, or when the window comes into sight if the workspace could not be seen.
+/// GUI thread only.
 class CTabForm : public CForm
 {
     Q_OBJECT
@@ -82,13 +83,18 @@ protected:
     void bindTo(IMemAPI &) override {}
     HRESULT saveState(QVariant *state) override;
     HRESULT restoreState(const QVariant *state) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    bool workspaceIsVisible() const;
+
     CHVTabWidget *m_tabWidget;
     QStackedWidget *m_stack;
     QList<tabDialogInfo> m_pages;
     IClientServices *m_services = nullptr;
     bool m_changingTabOnly = false;
+    /// The component hands out no editor while its workspace cannot be seen.
+    bool m_awaitsSight = false;
 };
 
 } // namespace NSTabCommon

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QMdiSubWindow>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,18 @@ protected:
         // Somewhere the workspace would not choose by itself.
         window->parentWidget()->move(23, 41);
         return window;
+    }
+
+    /// The tabs that are showing and hold nothing.
+    static QStringList emptyPages(const QWidget &window)
+    {
+        QStringList names;
+        for (const auto *stack : window.findChildren<QStackedWidget *>()) {
+            if (stack->parentWidget()->inherits("CHVTabWidget")
+                && !stack->currentWidget()->findChild<QWidget *>())
+                names.append(stack->currentWidget()->objectName());
+        }
+        return names;
     }
 
     static Place placeOf(const QWidget &window)
@@ -119,6 +132,7 @@ protected:
         const QList<QWidget *> editors = host.editors();
         ASSERT_EQ(editors.size(), 1);
         EXPECT_EQ(placeOf(*editors.first()), place);
+        EXPECT_EQ(emptyPages(*editors.first()), QStringList());
         const QWidget *frame = editors.first()->parentWidget();
         const QWidget *focused = QApplication::focusWidget();
         EXPECT_TRUE(focused == frame || frame->isAncestorOf(focused))
