@@ -51,11 +51,11 @@ void buildInto(QMainWindow &window, CUserInterfaceServer &server)
     QTimer::singleShot(0, workspace, &QWidget::show);
 }
 
-/// Puts the workspace back into the page, if the page was hidden.
+/// Puts the workspace back into the page, if it waits outside while the page is hidden.
 void bringBackWorkspace(QMainWindow &window, CUserInterfaceServer &server)
 {
     const QMdiArea *kept = server.windows().workspace();
-    if (!kept || kept->parentWidget() == &window)
+    if (!kept || kept->parentWidget() != server.parkingWidget())
         return;
     QMdiArea *workspace = server.attachWorkspace(&window);
     window.setCentralWidget(workspace);
@@ -171,7 +171,8 @@ HRESULT CompIPropertyPage::Show(unsigned command)
         // Qt gives the keyboard to whatever in the active window asks for it, seen or not, and a
         // window that opens, closes or becomes active in the workspace asks. So the workspace
         // waits outside the host's window until the page is shown, as while the page is away.
-        if (CUserInterfaceServer *ui = server())
+        if (CUserInterfaceServer *ui = server();
+            ui && m_mainWindow->isAncestorOf(ui->windows().workspace()))
             ui->attachWorkspace(nullptr);
         return S_OK;
     case SW_SHOWNORMAL:

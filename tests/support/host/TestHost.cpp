@@ -103,8 +103,8 @@ QMdiArea *TestHost::workspace() const
 {
     // While the page is hidden, the workspace is out of the host's window.
     QWidget *workspace = nullptr;
-    if (api())
-        services()->workspace(&workspace);
+    if (IClientServices *services = api() ? this->services() : nullptr)
+        services->workspace(&workspace);
     return qobject_cast<QMdiArea *>(workspace);
 }
 
