@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScopedValueRollback>
@@ -236,9 +237,19 @@ protected:
         host.activate();
     }
 
-    /// The host's own window gets the keyboard back, as after a dialog of its own.
+    /// The host's own window gets the keyboard back, as after a dialog of its own. Now and then
+    /// the host first takes the page away and brings it back, and hides it again before the
+    /// posted reopening of its windows has run.
     void hideThePage()
     {
+        if (chance.oneIn(3)) {
+            host.deactivate();
+            IUnknown *identity = host.query<IUnknown>(IID_IUnknown).get();
+            const RECT rect{.right = host.window().width(), .bottom = host.window().height()};
+            host.page()->SetObjects(1, &identity);
+            host.page()->Activate(&host.window(), &rect, false);
+            host.page()->Show(SW_SHOW);
+        }
         host.page()->Show(SW_HIDE);
         host.window().setFocus();
     }
@@ -249,31 +260,54 @@ protected:
         return bar && bar->parentWidget()->isHidden();
     }
 
-    /// No key typed into the host's window may reach a page that cannot be seen. What the
-    /// console changes by itself takes no write tag.
+    /// No key typed into the host's window may reach a page that cannot be seen: it takes no write
+    /// tag, and changes no value that the console still holds as it was. The console's own changes
+    /// take no tag, and reach the console before the model.
     void typeKey()
     {
-        const bool unseen = pageIsHidden();
+        if (!pageIsHidden())
+            return hands.pressKey();
+        const std::vector<Assignment> before = stateOf(api).keptValues();
         const int tag = api.MAPI_writeTag();
         hands.pressKey();
-        if (unseen) {
-            EXPECT_EQ(api.MAPI_writeTag(), tag + 1)
-                << "a key typed while the page was hidden wrote to the console";
+        EXPECT_EQ(api.MAPI_writeTag(), tag + 1)
+            << "a key typed while the page was hidden wrote to the console";
+        const std::vector<Assignment> after = stateOf(api).keptValues();
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] == before[i])
+                continue;
+            int held = 0;
+            simulator.visit([&](SimulatedConsole &console) {
+                held = console.state().value(before[i].address);
+            });
+            EXPECT_NE(held, before[i].value)
+                << "a key typed while the page was hidden changed "
+                << qPrintable(ParameterMap::instance().name(before[i].address)) << " of channel "
+                << before[i].address.channel;
         }
     }
 
+    /// Nothing of a hidden page holds the keyboard, nor will when the host's window has it again.
     void expectNoKeyboardInAHiddenPage()
     {
         if (!pageIsHidden())
             return;
-        const QWidget *focused = QApplication::focusWidget();
         const QWidget *page = host.menuBar()->parentWidget();
         const QWidget *workspace = host.workspace();
-        EXPECT_FALSE(focused
-                     && (page->isAncestorOf(focused) || focused == workspace
-                         || (workspace && workspace->isAncestorOf(focused))))
-            << "the hidden page holds the keyboard: " << focused->metaObject()->className() << " "
-            << qPrintable(focused->objectName());
+        const auto liesIn = [](const QWidget *widget, const QWidget *area) {
+            return widget && area && (widget == area || area->isAncestorOf(widget));
+        };
+        // A popup is a window of its own: it belongs to the widget that opened it.
+        QWidget *popup = QApplication::activePopupWidget();
+        while (popup && popup->isWindow() && !qobject_cast<QDialog *>(popup))
+            popup = popup->parentWidget();
+        for (const QWidget *holder : {QApplication::focusWidget(), host.window().focusWidget(),
+                                      QWidget::keyboardGrabber(), popup}) {
+            EXPECT_FALSE(liesIn(holder, page) || liesIn(holder, workspace))
+                << "the hidden page holds the keyboard: " << holder->metaObject()->className()
+                << " " << qPrintable(holder->objectName());
+        }
     }
 
     void keepLayout() { savedLayout = host.saveLayout(); }
