@@ -1,3 +1,4 @@
+#include "console/ParameterMemory.h"
 #include "console/parameters/EffectCatalogue.h"
 #include "console/parameters/Numbers.h"
 #include "interfaces/IPrefsQuery.h"
@@ -261,8 +262,8 @@ protected:
     }
 
     /// No key typed into the host's window may reach a page that cannot be seen: it takes no write
-    /// tag, and changes no value that the console still holds as it was. The console's own changes
-    /// take no tag, and reach the console before the model.
+    /// tag, and changes no value by an edit of the editor's own, which awaits transmission to the
+    /// console until the model's worker has sent it. The console's own changes do neither.
     void typeKey()
     {
         if (!pageIsHidden())
@@ -272,19 +273,17 @@ protected:
         hands.pressKey();
         EXPECT_EQ(api.MAPI_writeTag(), tag + 1)
             << "a key typed while the page was hidden wrote to the console";
-        const std::vector<Assignment> after = stateOf(api).keptValues();
+
+        const TMemLock lock(&api);
+        const auto &memory = dynamic_cast<ParameterMemory &>(api);
+        const std::vector<Assignment> after = memory.state().keptValues();
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i) {
-            if (after[i] == before[i])
-                continue;
-            int held = 0;
-            simulator.visit([&](SimulatedConsole &console) {
-                held = console.state().value(before[i].address);
-            });
-            EXPECT_NE(held, before[i].value)
+            const Address address = after[i].address;
+            EXPECT_FALSE(after[i] != before[i] && memory.awaitsTransmission(address))
                 << "a key typed while the page was hidden changed "
-                << qPrintable(ParameterMap::instance().name(before[i].address)) << " of channel "
-                << before[i].address.channel;
+                << qPrintable(ParameterMap::instance().name(address)) << " of channel "
+                << address.channel;
         }
     }
 
@@ -302,11 +301,16 @@ protected:
         QWidget *popup = QApplication::activePopupWidget();
         while (popup && popup->isWindow() && !qobject_cast<QDialog *>(popup))
             popup = popup->parentWidget();
-        for (const QWidget *holder : {QApplication::focusWidget(), host.window().focusWidget(),
-                                      QWidget::keyboardGrabber(), popup}) {
+        const std::pair<const char *, const QWidget *> holders[] = {
+            {"the focus", QApplication::focusWidget()},
+            {"the host window's focus", host.window().focusWidget()},
+            {"a grab", QWidget::keyboardGrabber()},
+            {"a popup", popup},
+        };
+        for (const auto &[how, holder] : holders) {
             EXPECT_FALSE(liesIn(holder, page) || liesIn(holder, workspace))
-                << "the hidden page holds the keyboard: " << holder->metaObject()->className()
-                << " " << qPrintable(holder->objectName());
+                << "the hidden page holds the keyboard by " << how << ": "
+                << holder->metaObject()->className() << " " << qPrintable(holder->objectName());
         }
     }
 
