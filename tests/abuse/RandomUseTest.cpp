@@ -238,22 +238,9 @@ protected:
         host.activate();
     }
 
-    /// The host's own window gets the keyboard back, as after a dialog of its own. Now and then
-    /// the host first takes the page away and brings it back, and hides it again before the
-    /// posted reopening of its windows has run.
-    void hideThePage()
-    {
-        if (chance.oneIn(3)) {
-            host.deactivate();
-            IUnknown *identity = host.query<IUnknown>(IID_IUnknown).get();
-            const RECT rect{.right = host.window().width(), .bottom = host.window().height()};
-            host.page()->SetObjects(1, &identity);
-            host.page()->Activate(&host.window(), &rect, false);
-            host.page()->Show(SW_SHOW);
-        }
-        host.page()->Show(SW_HIDE);
-        host.window().setFocus();
-    }
+    /// Now and then the host first takes the page away and brings it back, and the page is hidden
+    /// again before the posted reopening of its windows has run.
+    void hideThePage() { chance.oneIn(3) ? host.returnHidden() : host.hidePage(); }
 
     bool pageIsHidden() const
     {

@@ -6,6 +6,7 @@
 #include "interfaces/IEditorExtensions.h"
 #include "memapi/TMemProxy.h"
 #include "tests/support/Printers.h"
+#include "tests/support/host/EmptyPages.h"
 #include "tests/support/host/ObserverCount.h"
 #include "tests/support/host/TestHost.h"
 
@@ -15,7 +16,6 @@
 #include <QLoggingCategory>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QStackedWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,18 +29,6 @@ QStringList unresolvedAddresses(const QWidget &window)
         const auto *proxy = dynamic_cast<const TMemProxy *>(child);
         if (proxy && !proxy->namedAddress().isEmpty() && !proxy->connected)
             names.append(proxy->namedAddress());
-    }
-    return names;
-}
-
-/// The tabs that are showing and hold nothing.
-QStringList emptyPages(const QWidget &window)
-{
-    QStringList names;
-    for (const auto *stack : window.findChildren<QStackedWidget *>()) {
-        if (stack->parentWidget()->inherits("CHVTabWidget")
-            && !stack->currentWidget()->findChild<QWidget *>())
-            names.append(stack->currentWidget()->objectName());
     }
     return names;
 }

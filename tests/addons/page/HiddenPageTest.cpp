@@ -6,12 +6,12 @@
 #include "platform/DeviceStream.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/support/Printers.h"
+#include "tests/support/host/EmptyPages.h"
 #include "tests/support/host/TestHost.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QMdiSubWindow>
-#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,42 +56,9 @@ protected:
         return window;
     }
 
-    /// The tabs that are showing and hold nothing.
-    static QStringList emptyPages(const QWidget &window)
-    {
-        QStringList names;
-        for (const auto *stack : window.findChildren<QStackedWidget *>()) {
-            if (stack->parentWidget()->inherits("CHVTabWidget")
-                && !stack->currentWidget()->findChild<QWidget *>())
-                names.append(stack->currentWidget()->objectName());
-        }
-        return names;
-    }
-
     static Place placeOf(const QWidget &window)
     {
         return {window.windowTitle(), window.parentWidget()->geometry()};
-    }
-
-    void hide()
-    {
-        host.page()->Show(SW_HIDE);
-        // The host's window gets the keyboard back, as after a dialog of its own.
-        host.window().setFocus();
-        host.settle();
-    }
-
-    /// The host takes the page away and brings it back, and hides it again before the posted
-    /// reopening of its windows has run.
-    void leaveAndReturnHidden()
-    {
-        host.deactivate();
-        IUnknown *identity = host.query<IUnknown>(IID_IUnknown).get();
-        const RECT rect{.right = host.window().width(), .bottom = host.window().height()};
-        host.page()->SetObjects(1, &identity);
-        host.page()->Activate(&host.window(), &rect, false);
-        host.page()->Show(SW_SHOW);
-        hide();
     }
 
     std::vector<Console::Assignment> values() const
@@ -149,7 +116,7 @@ class AHiddenPage : public HiddenPage, public testing::WithParamInterface<Window
 TEST_P(AHiddenPage, TakesNoKeysFromAWindowReopenedAfterTheHostHidItAgain)
 {
     const Place place = placeOf(*open(GetParam().menuItem));
-    leaveAndReturnHidden();
+    host.returnHidden();
     expectKeysToReachNothingOfThePage();
     expectToComeBackWith(place);
 }
@@ -160,7 +127,7 @@ TEST_P(AHiddenPage, TakesNoKeysFromTheWindowsOfALayoutLoadedMeanwhile)
     const Place place = placeOf(*window);
     const QByteArray layout = host.saveLayout();
     host.closeEditor(window);
-    hide();
+    host.hidePage();
     host.loadLayout(layout);
     expectKeysToReachNothingOfThePage();
     expectToComeBackWith(place);
@@ -173,7 +140,7 @@ TEST_P(AHiddenPage, TakesNoKeysFromTheWindowsOfASessionLoadedMeanwhile)
     QBuffer session;
     session.setData(host.saveSession());
     host.closeEditor(window);
-    hide();
+    host.hidePage();
 
     session.open(QIODevice::ReadOnly);
     ASSERT_EQ(
@@ -188,7 +155,7 @@ TEST_P(AHiddenPage, KeepsNoKeysWhenAWindowClosesThere)
 {
     open(GetParam().menuItem);
     QWidget *other = open("Windows/System/Output Port Att");
-    hide();
+    host.hidePage();
     host.closeEditor(other);
     expectKeysToReachNothingOfThePage();
 
@@ -204,7 +171,7 @@ TEST_F(HiddenPage, ClosesThePopupThatWasOpenInIt)
     QTest::mouseClick(window->findChild<QWidget *>("dcaMuteTargetPopup"), Qt::LeftButton);
     host.settle();
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    hide();
+    host.hidePage();
     expectKeysToReachNothingOfThePage();
 }
 
@@ -213,7 +180,7 @@ TEST_F(HiddenPage, TakesNoKeysHoweverOftenTheHostHidesItBeforeItsWindowsReopen)
     const Place place = placeOf(*open(kWindows[0].menuItem));
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
-        leaveAndReturnHidden();
+        host.returnHidden();
         expectKeysToReachNothingOfThePage();
         host.page()->Show(SW_SHOW);
         host.settle();

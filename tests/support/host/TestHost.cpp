@@ -240,10 +240,7 @@ void TestHost::activate()
 {
     m_window.show();
     m_window.activateWindow();
-    IUnknown *identity = query<IUnknown>(IID_IUnknown).get();
-    const RECT rect{.right = m_window.width(), .bottom = m_window.height()};
-    m_page->SetObjects(1, &identity);
-    m_page->Activate(&m_window, &rect, false);
+    attachPage();
     require(m_page->Show(SW_SHOW) == S_OK, "show the page");
     settle();
 }
@@ -252,6 +249,29 @@ void TestHost::deactivate()
 {
     m_page->Deactivate();
     settle();
+}
+
+void TestHost::hidePage()
+{
+    m_page->Show(SW_HIDE);
+    m_window.setFocus();
+    settle();
+}
+
+void TestHost::returnHidden()
+{
+    deactivate();
+    attachPage();
+    m_page->Show(SW_SHOW);
+    hidePage();
+}
+
+void TestHost::attachPage()
+{
+    IUnknown *identity = query<IUnknown>(IID_IUnknown).get();
+    const RECT rect{.right = m_window.width(), .bottom = m_window.height()};
+    m_page->SetObjects(1, &identity);
+    m_page->Activate(&m_window, &rect, false);
 }
 
 void TestHost::releaseComponent()

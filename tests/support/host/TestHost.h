@@ -90,6 +90,11 @@ public:
     /// Activates and shows the page.
     void activate();
     void deactivate();
+    /// Hides the page and gives the host's own window the keyboard, as after a dialog of its own.
+    void hidePage();
+    /// Takes the page away and brings it back, and hides it again before the posted reopening of
+    /// its windows has run.
+    void returnHidden();
     /// Uninitialises the component and lets go of it, whatever the page is doing.
     void releaseComponent();
 
@@ -105,6 +110,9 @@ public:
     }
 
 private:
+    /// Hands the page the component and activates it in the host's window.
+    void attachPage();
+
     ComponentLibrary m_library;
     TestSite m_site;
     QWidget m_window;
