@@ -33,6 +33,9 @@ void LayoutKeeper::layoutStream(bool load, QDataStream &stream)
         core.assignPreferredPorts();
         const TMemLock lock(core.memApi());
         m_reopenQueue = std::move(layout);
+        // The layout asked for last wins: a snapshot kept while the page is away would replace
+        // these windows at the next show.
+        m_snapshot.clear();
         return;
     }
 

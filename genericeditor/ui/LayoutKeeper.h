@@ -17,9 +17,9 @@ class LayoutKeeper
 public:
     explicit LayoutKeeper(CUserInterfaceServer &server) : m_server(server) {}
 
-    /// Loading opens nothing: it replaces the windows that wait to be reopened, and may be done on
-    /// any thread. A reopening that is running goes on with them, and until it ends no window is
-    /// written.
+    /// Loading opens nothing: it replaces the windows that wait to be reopened, those of a kept
+    /// snapshot too, and may be done on any thread. A reopening that is running goes on with them,
+    /// and until it ends no window is written.
     void layoutStream(bool load, QDataStream &stream);
 
     /// Keeps the windows for the next show: those on the screen, those that have yet to be

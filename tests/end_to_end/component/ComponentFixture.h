@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/DeviceStream.h"
 #include "tests/end_to_end/addon/AddOnScript.h"
 #include "tests/support/Printers.h"
 #include "tests/support/host/TestHost.h"
 
+#include <QBuffer>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -73,6 +75,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
         return result.get();
+    }
+
+    /// A host's stream that holds `bytes`.
+    static ComPtr<IStream> streamOf(const QByteArray &bytes)
+    {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        return createDeviceStream(std::move(buffer));
     }
 
     AddOnScript script;

@@ -232,4 +232,189 @@ TEST_F(Layout, ADamagedOneReopensWhatIsSoundAndRunsNothing)
     EXPECT_EQ(host->editors().first()->size(), QSize(250, 100));
 }
 
+/// Where the user sees a window.
+struct Place
+{
+    QString name;
+    QRect frame;
+    Qt::WindowStates state;
+    bool operator==(const Place &) const = default;
+};
+
+void PrintTo(const Place &place, std::ostream *out)
+{
+    *out << qPrintable(place.name) << " at " << qPrintable(QDebug::toString(place.frame))
+         << (place.state ? " " + QDebug::toString(place.state).toStdString() : std::string());
+}
+
+class AwayLayout;
+
+/// How a session can reach the component.
+struct Road
+{
+    const char *name;
+    HRESULT (AwayLayout::*load)(const QByteArray &session);
+};
+
+void PrintTo(const Road &road, std::ostream *out)
+{
+    *out << road.name;
+}
+
+/// A session that the host loads while the page is away.
+class AwayLayout : public ComponentFixture, public testing::WithParamInterface<Road>
+{
+protected:
+    struct View
+    {
+        QUuid addOn;
+        int index;
+        bool maximised = false;
+    };
+
+    struct Kept
+    {
+        QByteArray session;
+        QList<Place> places;
+        int fadeTime;
+    };
+
+    void SetUp() override { start({{}, {}}, {{}, {}}); }
+
+    QList<Place> places() const
+    {
+        QList<Place> places;
+        for (QWidget *editor : host->editors()) {
+            const QMdiSubWindow *frame = frameOf(editor);
+            places.append({editor->objectName(), frame->geometry(), frame->windowState()});
+        }
+        return places;
+    }
+
+    TSingleBaseAddress fadeTime() const { return host->address("kInputFadeTime/kFadeTime", 3); }
+
+    /// Opens just these views, back to front, each in a place of its own, and keeps the session.
+    Kept keep(const std::vector<View> &views, int fadeTimeValue)
+    {
+        host->closeEditor(nullptr);
+        int step = 0;
+        for (const View &view : views) {
+            QMdiSubWindow *frame = frameOf(host->openEditor(view.addOn, view.index));
+            frame->setGeometry(30 + 110 * step, 20 + 70 * step, 380 + 20 * step, 260);
+            if (view.maximised)
+                frame->showMaximized();
+            ++step;
+        }
+        EXPECT_EQ(host->api()->writeValue(fadeTime(), fadeTimeValue), S_OK);
+        return {host->saveSession(), places(), fadeTimeValue};
+    }
+
+    /// What the user has on the screen when the host takes the page away.
+    void leaveWith(const std::vector<View> &views)
+    {
+        keep(views, 5);
+        host->deactivate();
+    }
+
+    void load(const Kept &kept)
+    {
+        ASSERT_EQ((this->*GetParam().load)(kept.session), S_OK);
+        EXPECT_EQ(host->api()->readValue(fadeTime()), kept.fadeTime);
+    }
+
+public:
+    HRESULT loadAsTheHost(const QByteArray &session) { return host->loadSession(session); }
+
+    HRESULT loadOnAThreadOfTheHosts(const QByteArray &session)
+    {
+        const auto persist = host->query<IPersistStream>(IID_IPersistStream);
+        const HRESULT result =
+            besideEventLoop([&] { return persist->Load(streamOf(session).get()); });
+        TestHost::settle();
+        return result;
+    }
+
+    HRESULT loadTheModelsOwnStream(const QByteArray &session)
+    {
+        // The host's stream holds the model's behind its length.
+        QDataStream stream(session.sliced(4));
+        const HRESULT result = host->api()->MAPI_loadViaStream(stream);
+        TestHost::settle();
+        return result;
+    }
+};
+
+const Road kRoads[] = {
+    {"the host's load", &AwayLayout::loadAsTheHost},
+    {"the host's load on a thread of its own", &AwayLayout::loadOnAThreadOfTheHosts},
+    {"the model's own stream", &AwayLayout::loadTheModelsOwnStream},
+};
+
+TEST_P(AwayLayout, BringsBackTheLoadedSessionsWindowsAndNoOthers)
+{
+    const Kept kept = keep({{kSecondId, 1}, {kFirstId, 2, true}}, 17);
+    for (const auto &[what, onScreen] :
+         {std::pair{"another window", std::vector<View>{{kFirstId, 1}}},
+          std::pair{"no window", std::vector<View>{}}}) {
+        SCOPED_TRACE(what);
+        leaveWith(onScreen);
+        load(kept);
+        host->activate();
+        EXPECT_EQ(places(), kept.places);
+    }
+}
+
+TEST_P(AwayLayout, IsWhatTheHostSavesBeforeThePageIsBack)
+{
+    const Kept kept = keep({{kSecondId, 1}, {kFirstId, 2}}, 17);
+    leaveWith({{kFirstId, 1}});
+    load(kept);
+    const QByteArray saved = host->saveSession();
+    host->activate();
+    EXPECT_EQ(places(), kept.places);
+
+    leaveWith({{kSecondId, 2}});
+    load({saved, kept.places, kept.fadeTime});
+    host->activate();
+    EXPECT_EQ(places(), kept.places);
+}
+
+TEST_P(AwayLayout, IsTheLastOfTwoLoadedBeforeThePageIsBack)
+{
+    const Kept first = keep({{kFirstId, 1}, {kFirstId, 2}}, 17);
+    const Kept second = keep({{kSecondId, 2}}, 18);
+    for (const auto &[earlier, later] : {std::pair{first, second}, std::pair{second, first}}) {
+        leaveWith({{kSecondId, 1}});
+        load(earlier);
+        load(later);
+        host->activate();
+        EXPECT_EQ(places(), later.places);
+    }
+}
+
+TEST_P(AwayLayout, SurvivesAShowAndHideBeforeItsWindowsReopen)
+{
+    const Kept kept = keep({{kSecondId, 1}, {kFirstId, 2}}, 17);
+    keep({{kFirstId, 1}}, 5);
+    host->returnHidden([&] { load(kept); });
+    host->page()->Show(SW_SHOW);
+    TestHost::settle();
+    EXPECT_EQ(places(), kept.places);
+}
+
+TEST_P(AwayLayout, ComesBackRightRoundAfterRound)
+{
+    const Kept sessions[] = {keep({{kSecondId, 1}, {kFirstId, 2}}, 17), keep({{kFirstId, 1}}, 18)};
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const Kept &kept = sessions[round % 2];
+        host->deactivate();
+        load(kept);
+        host->activate();
+        ASSERT_EQ(places(), kept.places);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, AwayLayout, testing::ValuesIn(kRoads));
+
 } // namespace

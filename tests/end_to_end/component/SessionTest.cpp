@@ -1,9 +1,7 @@
 #include "interfaces/IPrefsQuery.h"
 #include "platform/ComObject.h"
-#include "platform/DeviceStream.h"
 #include "tests/end_to_end/component/ComponentFixture.h"
 
-#include <QBuffer>
 #include <QtEndian>
 
 #include <cstring>
@@ -61,14 +59,6 @@ protected:
     {
         edit(value);
         return host->saveSession();
-    }
-
-    static ComPtr<IStream> streamOf(const QByteArray &bytes)
-    {
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(bytes);
-        buffer->open(QIODevice::ReadOnly);
-        return createDeviceStream(std::move(buffer));
     }
 
     static ULONG references(IUnknown &object)

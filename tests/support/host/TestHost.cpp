@@ -258,9 +258,11 @@ void TestHost::hidePage()
     settle();
 }
 
-void TestHost::returnHidden()
+void TestHost::returnHidden(const std::function<void()> &whileAway)
 {
     deactivate();
+    if (whileAway)
+        whileAway();
     attachPage();
     m_page->Show(SW_SHOW);
     hidePage();

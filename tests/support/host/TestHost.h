@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include <functional>
+
 struct TestHostOptions
 {
     enum Stage { Created, Initialised, Shown };
@@ -93,8 +95,8 @@ public:
     /// Hides the page and gives the host's own window the keyboard, as after a dialog of its own.
     void hidePage();
     /// Takes the page away and brings it back, and hides it again before the posted reopening of
-    /// its windows has run.
-    void returnHidden();
+    /// its windows has run. `whileAway` runs while the page is away.
+    void returnHidden(const std::function<void()> &whileAway = {});
     /// Uninitialises the component and lets go of it, whatever the page is doing.
     void releaseComponent();
 
