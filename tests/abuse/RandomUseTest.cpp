@@ -1,6 +1,7 @@
 #include "console/ParameterMemory.h"
 #include "console/parameters/EffectCatalogue.h"
 #include "console/parameters/Numbers.h"
+#include "console/session/SessionFile.h"
 #include "interfaces/IPrefsQuery.h"
 #include "memapi/IMemAPIxtnd.h"
 #include "memapi/TMemLock.h"
@@ -8,10 +9,12 @@
 #include "platform/DeviceStream.h"
 #include "simulator/SimulatedConsole.h"
 #include "simulator/Simulator.h"
+#include "tests/abuse/CarriedCalls.h"
 #include "tests/abuse/Chance.h"
 #include "tests/abuse/RandomHands.h"
 #include "tests/abuse/Rounds.h"
 #include "tests/abuse/Soundness.h"
+#include "tests/support/Printers.h"
 #include "tests/support/host/TestHost.h"
 #include "utilities/DocumentDialogs.h"
 #include "utilities/TDocuSaveLoad.h"
@@ -30,13 +33,57 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace Console;
 
 namespace {
 
 constexpr int kMostWindows = 4;
+
+/// What the user sees of a window in a layout.
+struct Place
+{
+    QString key;
+    QRect geometry;
+    bool operator==(const Place &) const = default;
+};
+
+void PrintTo(const Place &place, std::ostream *out)
+{
+    *out << qPrintable(place.key) << " at " << qPrintable(QDebug::toString(place.geometry));
+}
+
+/// The windows of a layout, in the order of their keys. The stacking order is left out: opening a
+/// tab window may bring another window forward.
+QList<Place> placesIn(const QByteArray &layout, QDataStream::Version version)
+{
+    QDataStream stream(layout);
+    stream.setVersion(version);
+    QList<Place> places;
+    for (;;) {
+        QVariant key, geometry, privateData, state;
+        stream >> key >> geometry >> privateData >> state;
+        if (key.isNull() || stream.status() != QDataStream::Ok)
+            break;
+        places.append({key.toString(), geometry.toRect()});
+    }
+    std::ranges::sort(places, {}, &Place::key);
+    return places;
+}
+
+/// The layout that a session of the model's own holds.
+QByteArray layoutIn(const QByteArray &session)
+{
+    QBuffer buffer;
+    buffer.setData(session);
+    buffer.open(QIODevice::ReadOnly);
+    Session decoded;
+    EXPECT_EQ(decodeSession(buffer, decoded), S_OK);
+    return decoded.layout;
+}
 
 /// Keeps the editor away from the user's files and from the desktop's document viewer.
 class Fence : public QObject, public NS_Utilities::DocumentDialogs
@@ -230,12 +277,47 @@ protected:
         EXPECT_TRUE(stateOf(api).keptValues() == savedValues);
     }
 
+    /// While the page is away, the host may keep its session, or load one or two that it or the
+    /// model kept, with their windows: the page comes back with those of the one loaded last.
     void leaveAndReturn()
     {
         host.deactivate();
-        if (chance.oneIn(4))
-            chance.oneIn(2) ? saveSession() : loadSession();
+        std::optional<QByteArray> loaded;
+        if (chance.oneIn(8))
+            saveSession();
+        while (chance.oneIn(4)) {
+            if (chance.oneIn(2)) {
+                loadSession();
+                loaded = layoutIn(savedSession);
+            } else if (loadHostSession()) {
+                // The host's stream holds the model's behind its length.
+                loaded = layoutIn(savedHostSession.sliced(4));
+            }
+        }
+        if (!loaded)
+            return host.activate();
+
+        // No other action may come between while the windows reopen.
+        const QScopedValueRollback stillHands(beatsPaused, true);
+        const int questionsBefore = questions;
         host.activate();
+        // Unless they are still being reopened further up, or a question came up.
+        if (carriedCalls.running() || QThread::currentThread()->loopLevel() > 1
+            || questions != questionsBefore)
+            return;
+        const QList<Place> shown =
+            placesIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion);
+        if (shown == placesIn(*loaded, QDataStream::Qt_6_0))
+            return;
+
+        // The console may have given an effect unit another type, and its window with it, so
+        // the layout is measured by what it opens while the page is in front.
+        host.closeEditor(nullptr);
+        host.loadLayout(*loaded, QDataStream::Qt_6_0);
+        if (questions == questionsBefore) {
+            EXPECT_EQ(shown, placesIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion))
+                << "the page came back without the windows of the session loaded while it was away";
+        }
     }
 
     /// Now and then the host first takes the page away and brings it back, and the page is hidden
@@ -312,15 +394,16 @@ protected:
     /// As the host stores and reopens its sessions, with their windows.
     void keepHostSession() { savedHostSession = host.saveSession(); }
 
-    void loadHostSession()
+    bool loadHostSession()
     {
         if (savedHostSession.isEmpty())
-            return;
+            return false;
         QBuffer buffer(&savedHostSession);
         buffer.open(QIODevice::ReadOnly);
         EXPECT_EQ(
             host.query<IPersistStream>(IID_IPersistStream)->Load(createDeviceStream(&buffer).get()),
             S_OK);
+        return true;
     }
 
     Chance chance;
@@ -329,9 +412,11 @@ protected:
     TestHost host{{.midi = true}};
     IMemAPI &api = *host.api();
     RandomHands hands{host, chance};
+    CarriedCalls carriedCalls;
     QMetaObject::Connection cable;
     QPointer<QWidget> questionInHand;
     int questions = 0;
+    bool beatsPaused = false;
     QByteArray savedSession;
     std::vector<Assignment> savedValues;
     QByteArray savedLayout;
@@ -380,7 +465,7 @@ TEST_F(RandomUse, NothingCrashesHangsWarnsOrSpoilsTheSession)
     QEventLoop loop;
     QTimer beat;
     beat.callOnTimeout([&] {
-        if (QApplication::activeModalWidget())
+        if (QApplication::activeModalWidget() || beatsPaused)
             return;
         if (!rounds.next())
             return loop.quit();
