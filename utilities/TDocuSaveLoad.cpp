@@ -73,7 +73,7 @@ HRESULT TDocuSaveLoad::DSL_saveAs(QWidget *parent, int options)
     const bool wasSaved = m_saved.exchange(false);
     const HRESULT result = DSL_save(parent, options);
     if (FAILED(result))
-        m_saved = wasSaved;
+        DSL_setDocumentSaved(wasSaved);
     return result;
 }
 
@@ -169,7 +169,9 @@ void TDocuSaveLoad::DSL_setDocumentDirty(bool dirty)
 
 void TDocuSaveLoad::DSL_setDocumentSaved(bool saved)
 {
-    m_saved = saved;
+    // An earlier state given back after a dialog may be out of date: a new document may have
+    // taken the file away meanwhile. Saved, a document without one would go to its bare name.
+    m_saved = saved && QDir::isAbsolutePath(m_path);
 }
 
 QString TDocuSaveLoad::DSL_documentName()

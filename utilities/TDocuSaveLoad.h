@@ -52,6 +52,8 @@ public:
     /// True when the document has a file.
     virtual bool DSL_documentSaved() const;
     void DSL_setDocumentDirty(bool dirty);
+    /// A document is saved only while its path is a full one. Clearing it may be done on any
+    /// thread.
     void DSL_setDocumentSaved(bool saved);
     /// The path, or "Untitled 1" and so on while there is none.
     QString DSL_documentName();

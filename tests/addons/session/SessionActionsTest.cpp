@@ -7,16 +7,20 @@
 #include "utilities/TDocuSaveLoad.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -33,11 +37,15 @@ struct FileChooser : NS_Utilities::DocumentDialogs
     QString chooseFileToLoad(QWidget *, const QString &, const QString &, QString *) override
     {
         ++timesAsked;
+        if (whileChoosing)
+            std::exchange(whileChoosing, {})();
         return file;
     }
 
     QString file;
     int timesAsked = 0;
+    /// What the user does while the dialog to open a file is up.
+    std::function<void()> whileChoosing;
 };
 
 class SessionActions : public testing::Test
@@ -155,6 +163,53 @@ TEST_F(SessionActions, AFailedOpenSaysWhyAndKeepsTheSession)
     EXPECT_TRUE(user.lastText().startsWith("Load operation not complete due to an error.\n\n"));
     EXPECT_FALSE(user.lastText().contains("error code"));
     EXPECT_EQ(fader(), 400);
+}
+
+TEST_F(SessionActions, ASessionThatANewOneTookTheFileOfAsksForANameAgain)
+{
+    // Where a save to no name of its own would land.
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const auto goBack = qScopeGuard([&] { QDir::setCurrent(started); });
+
+    saveAs("damaged");
+    const QString damaged = chooser.file;
+    ASSERT_TRUE(QFile::resize(damaged, 100));
+
+    // A new session, picked meanwhile, starts while the command waits for the user; then the
+    // command comes to nothing and gives the session back what it was before.
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"a save as, cancelled when it asks to overwrite",
+         [this] {
+             chooser.file = folder.filePath("show.cvx2");
+             user.respond([this](QMessageBox &question) {
+                 run("New Session");
+                 question.reject();
+             });
+             run("Save Session As...");
+         }},
+        {"an open of a damaged file",
+         [this, &damaged] {
+             chooser.file = damaged;
+             chooser.whileChoosing = [this] { run("New Session"); };
+             user.press(QMessageBox::Ok);
+             run("Open Session...");
+         }},
+    };
+    for (const auto &[command, perform] : commands) {
+        SCOPED_TRACE(command);
+        saveAs("show");
+        perform();
+        EXPECT_FALSE(document().DSL_documentSaved());
+
+        const int asked = chooser.timesAsked;
+        chooser.file = folder.filePath("named");
+        run("Save Session...");
+        EXPECT_EQ(chooser.timesAsked, asked + 1) << "a session with no file was saved unasked";
+        EXPECT_EQ(QDir().entryList({"Untitled*"}), QStringList());
+        EXPECT_TRUE(QFile::remove(folder.filePath("named.cvx2")));
+        QFile::remove(folder.filePath("show.cvx2"));
+    }
 }
 
 TEST_F(SessionActions, AFailedSaveIsReported)
