@@ -40,6 +40,7 @@ QByteArray WindowLayout::current()
     QByteArray layout = m_last;
     if (m_lastAwaitsReopening || !m_api.MAPI_cs())
         return layout;
+    const quint64 keeps = m_keeps;
     locker.unlock();
 
     const auto answer = std::make_shared<std::promise<QByteArray>>();
@@ -52,8 +53,10 @@ QByteArray WindowLayout::current()
         layout = asked.get();
 
     locker.relock();
-    if (!m_lastAwaitsReopening)
-        m_last = layout;
+    // A session that the host loaded meanwhile, on a thread of its own, came after these windows.
+    if (m_keeps != keeps)
+        return m_last;
+    m_last = layout;
     return layout;
 }
 
@@ -92,14 +95,26 @@ void WindowLayout::forget()
 
 void WindowLayout::keepWhileWindowsAreDown()
 {
-    keep(current());
+    QMutexLocker locker(&m_mutex);
+    const quint64 keeps = m_keeps;
+    locker.unlock();
+    const QByteArray layout = current();
+    locker.relock();
+    if (m_keeps == keeps)
+        keepLocked(layout);
 }
 
 void WindowLayout::keep(const QByteArray &layout)
 {
     const QMutexLocker locker(&m_mutex);
+    keepLocked(layout);
+}
+
+void WindowLayout::keepLocked(const QByteArray &layout)
+{
     m_last = layout;
     m_lastAwaitsReopening = hasWindows(layout);
+    ++m_keeps;
 }
 
 void WindowLayout::followInterface(uint event)

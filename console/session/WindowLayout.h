@@ -32,11 +32,15 @@ public:
 private:
     QByteArray askComponent() const;
     void keep(const QByteArray &layout);
+    /// Under m_mutex.
+    void keepLocked(const QByteArray &layout);
 
     IMemAPI &m_api;
     QMutex m_mutex;
     QByteArray m_last;
     bool m_lastAwaitsReopening = false;
+    /// Counts the layouts kept, so that one asked of the component does not replace a later one.
+    quint64 m_keeps = 0;
     bool m_pageIsUp = false;
     /// Loaded, but not yet with the component: a reopening that ends meanwhile was not theirs.
     std::atomic<int> m_layoutsUnderWay = 0;

@@ -20,6 +20,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 using namespace Console;
 using NS_Utilities::DocumentDialogs;
 using testing::ElementsAre;
@@ -53,6 +56,8 @@ struct Services final : IClientServices
     HRESULT saveLayout(QDataStream *stream) override
     {
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        if (whileSaving)
+            std::exchange(whileSaving, {})();
         *stream << onScreen;
         return S_OK;
     }
@@ -86,6 +91,8 @@ struct Services final : IClientServices
     QVariant onScreen;
     QVariant queued;
     int reopenings = 0;
+    /// Stands for what another thread does while the windows are written.
+    std::function<void()> whileSaving;
 };
 
 class SessionTest : public testing::Test
@@ -270,6 +277,26 @@ TEST_F(SessionTest, TheLayoutIsKeptWhileItsWindowsAreNotOnTheScreen)
     model->MAPI_setIgnoreIntermediateChanges(false);
     model->MAPI_uiEvent(eEditorsReopened);
     EXPECT_EQ(layoutIn(save()), "third");
+}
+
+TEST_F(SessionTest, ASessionThatTheHostLoadsWhileThePageGoesIsTheOneKept)
+{
+    for (const QVariant &loaded : {QVariant("loaded"), QVariant()}) {
+        SCOPED_TRACE(loaded.isValid() ? "with windows" : "without windows");
+        services.onScreen = loaded;
+        const QByteArray session = save();
+
+        services.onScreen = "there when the page went";
+        services.whileSaving = [&] { ASSERT_EQ(load(session), S_OK); };
+        model->MAPI_setIgnoreIntermediateChanges(true);
+        services.onScreen = {};
+        model->MAPI_uiEvent(eUserInterfaceRemoved);
+        model->MAPI_setIgnoreIntermediateChanges(false);
+        EXPECT_EQ(layoutIn(save()), loaded);
+
+        model->MAPI_uiEvent(eMenusBuilt);
+        model->MAPI_uiEvent(eEditorsReopened);
+    }
 }
 
 TEST_F(SessionTest, AnEarlierReopeningDoesNotStandForALayoutThatIsStillUnderWay)
