@@ -70,9 +70,11 @@ HRESULT TDocuSaveLoad::DSL_save(QWidget *parent, int /*options*/)
 
 HRESULT TDocuSaveLoad::DSL_saveAs(QWidget *parent, int options)
 {
+    const quint64 settings = m_savedSettings;
     const bool wasSaved = m_saved.exchange(false);
     const HRESULT result = DSL_save(parent, options);
-    if (FAILED(result))
+    // While a dialog was open, another document may have taken this one's place.
+    if (FAILED(result) && m_savedSettings == settings)
         DSL_setDocumentSaved(wasSaved);
     return result;
 }
@@ -172,6 +174,7 @@ void TDocuSaveLoad::DSL_setDocumentSaved(bool saved)
     // An earlier state given back after a dialog may be out of date: a new document may have
     // taken the file away meanwhile. Saved, a document without one would go to its bare name.
     m_saved = saved && QDir::isAbsolutePath(m_path);
+    ++m_savedSettings;
 }
 
 QString TDocuSaveLoad::DSL_documentName()

@@ -121,6 +121,8 @@ private:
 
     std::atomic<bool> m_dirty = false;
     std::atomic<bool> m_saved = false;
+    /// Counts the times the document has set its saved flag.
+    std::atomic<quint64> m_savedSettings = 0;
     QString m_selectedFilter;
     QList<FileType> m_fileTypes;
     int m_untitledCounter = 1;

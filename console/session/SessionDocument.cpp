@@ -147,6 +147,8 @@ HRESULT SessionDocument::read(QDataStream &stream, bool reopenWindows)
         DSL_setDocumentDirty(false);
         // Until it is told its file, it must not be saved over that of the session before.
         DSL_setDocumentSaved(false);
+        // Nor when an open that it interrupted fails, and gives back the standing it began with.
+        m_standing = {.edits = m_edits};
     }
     m_layout->restore(session.layout, reopenWindows);
     return S_OK;

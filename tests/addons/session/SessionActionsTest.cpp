@@ -96,6 +96,12 @@ protected:
         chooser.file = document().DSL_documentName();
     }
 
+    static QByteArray contentsOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QTemporaryDir folder;
     FileChooser chooser;
     MessageAnswers user;
@@ -165,7 +171,7 @@ TEST_F(SessionActions, AFailedOpenSaysWhyAndKeepsTheSession)
     EXPECT_EQ(fader(), 400);
 }
 
-TEST_F(SessionActions, ASessionThatANewOneTookTheFileOfAsksForANameAgain)
+TEST_F(SessionActions, ASessionThatAnotherTookThePlaceOfIsNotSavedUnasked)
 {
     // Where a save to no name of its own would land.
     const QString started = QDir::currentPath();
@@ -175,40 +181,51 @@ TEST_F(SessionActions, ASessionThatANewOneTookTheFileOfAsksForANameAgain)
     saveAs("damaged");
     const QString damaged = chooser.file;
     ASSERT_TRUE(QFile::resize(damaged, 100));
+    moveFader(400);
+    const QByteArray hostSession = host->saveSession();
 
-    // A new session, picked meanwhile, starts while the command waits for the user; then the
-    // command comes to nothing and gives the session back what it was before.
-    const std::pair<const char *, std::function<void()>> commands[] = {
+    // What takes the session's place while a command waits for the user.
+    const std::pair<const char *, std::function<void()>> interruptions[] = {
+        {"a new session picked meanwhile", [this] { run("New Session"); }},
+        {"a session that the host loads",
+         [this, &hostSession] { ASSERT_EQ(host->loadSession(hostSession), S_OK); }},
+    };
+    // Commands that then come to nothing, and give the session back what it was before.
+    const std::pair<const char *, std::function<void(const std::function<void()> &)>> commands[] = {
         {"a save as, cancelled when it asks to overwrite",
-         [this] {
+         [this](const std::function<void()> &meanwhile) {
              chooser.file = folder.filePath("show.cvx2");
-             user.respond([this](QMessageBox &question) {
-                 run("New Session");
+             user.respond([meanwhile](QMessageBox &question) {
+                 meanwhile();
                  question.reject();
              });
              run("Save Session As...");
          }},
         {"an open of a damaged file",
-         [this, &damaged] {
+         [this, &damaged](const std::function<void()> &meanwhile) {
              chooser.file = damaged;
-             chooser.whileChoosing = [this] { run("New Session"); };
+             chooser.whileChoosing = meanwhile;
              user.press(QMessageBox::Ok);
              run("Open Session...");
          }},
     };
-    for (const auto &[command, perform] : commands) {
-        SCOPED_TRACE(command);
-        saveAs("show");
-        perform();
-        EXPECT_FALSE(document().DSL_documentSaved());
+    for (const auto &[interruption, meanwhile] : interruptions) {
+        for (const auto &[command, perform] : commands) {
+            SCOPED_TRACE(QString("%1 during %2").arg(interruption, command).toStdString());
+            saveAs("show");
+            const QByteArray ownFile = contentsOf(folder.filePath("show.cvx2"));
+            perform(meanwhile);
+            EXPECT_FALSE(document().DSL_documentSaved());
 
-        const int asked = chooser.timesAsked;
-        chooser.file = folder.filePath("named");
-        run("Save Session...");
-        EXPECT_EQ(chooser.timesAsked, asked + 1) << "a session with no file was saved unasked";
-        EXPECT_EQ(QDir().entryList({"Untitled*"}), QStringList());
-        EXPECT_TRUE(QFile::remove(folder.filePath("named.cvx2")));
-        QFile::remove(folder.filePath("show.cvx2"));
+            const int asked = chooser.timesAsked;
+            chooser.file = folder.filePath("named");
+            run("Save Session...");
+            EXPECT_EQ(chooser.timesAsked, asked + 1) << "the session was saved without a name";
+            EXPECT_EQ(contentsOf(folder.filePath("show.cvx2")), ownFile);
+            EXPECT_EQ(QDir().entryList({"Untitled*"}), QStringList());
+            EXPECT_TRUE(QFile::remove(folder.filePath("named.cvx2")));
+            QFile::remove(folder.filePath("show.cvx2"));
+        }
     }
 }
 
