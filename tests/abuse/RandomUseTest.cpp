@@ -33,7 +33,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -43,35 +42,23 @@ namespace {
 
 constexpr int kMostWindows = 4;
 
-/// What the user sees of a window in a layout.
-struct Place
-{
-    QString key;
-    QRect geometry;
-    bool operator==(const Place &) const = default;
-};
-
-void PrintTo(const Place &place, std::ostream *out)
-{
-    *out << qPrintable(place.key) << " at " << qPrintable(QDebug::toString(place.geometry));
-}
-
-/// The windows of a layout, in the order of their keys. The stacking order is left out: opening a
-/// tab window may bring another window forward.
-QList<Place> placesIn(const QByteArray &layout, QDataStream::Version version)
+/// The windows of a layout, by their keys, in order. Their places are left out, since a window
+/// larger than the room is moved to keep clear of the scroll bars there are at the time; and so
+/// is their stacking order, since opening a tab window may bring another window forward.
+QStringList windowsIn(const QByteArray &layout, QDataStream::Version version)
 {
     QDataStream stream(layout);
     stream.setVersion(version);
-    QList<Place> places;
+    QStringList keys;
     for (;;) {
         QVariant key, geometry, privateData, state;
         stream >> key >> geometry >> privateData >> state;
         if (key.isNull() || stream.status() != QDataStream::Ok)
             break;
-        places.append({key.toString(), geometry.toRect()});
+        keys.append(key.toString());
     }
-    std::ranges::sort(places, {}, &Place::key);
-    return places;
+    keys.sort();
+    return keys;
 }
 
 /// The layout that a session of the model's own holds.
@@ -296,18 +283,29 @@ protected:
         }
         if (!loaded)
             return host.activate();
+        const QStringList windows = windowsIn(*loaded, QDataStream::Qt_6_0);
+        // What the host saves meanwhile holds them too.
+        if (chance.oneIn(2)) {
+            keepHostSession();
+            EXPECT_EQ(windowsIn(layoutIn(savedHostSession.sliced(4)), QDataStream::Qt_6_0), windows)
+                << "the host saved other windows than those of the session loaded while the page "
+                   "was away";
+        }
 
-        // No other action may come between while the windows reopen.
+        // A command of the File menu that has yet to start holds the model, and may open a file
+        // while the windows reopen, whose own windows then win.
+        const bool commandPending = !consoleCanBeHeard();
+        // No other action may come between.
         const QScopedValueRollback stillHands(beatsPaused, true);
         const int questionsBefore = questions;
         host.activate();
-        // Unless they are still being reopened further up, or a question came up.
-        if (carriedCalls.running() || QThread::currentThread()->loopLevel() > 1
+        // Nor may the windows still be reopening further up, or a question have come up.
+        if (commandPending || carriedCalls.running() || QThread::currentThread()->loopLevel() > 1
             || questions != questionsBefore)
             return;
-        const QList<Place> shown =
-            placesIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion);
-        if (shown == placesIn(*loaded, QDataStream::Qt_6_0))
+        const QStringList shown =
+            windowsIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion);
+        if (shown == windows)
             return;
 
         // The console may have given an effect unit another type, and its window with it, so
@@ -315,7 +313,7 @@ protected:
         host.closeEditor(nullptr);
         host.loadLayout(*loaded, QDataStream::Qt_6_0);
         if (questions == questionsBefore) {
-            EXPECT_EQ(shown, placesIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion))
+            EXPECT_EQ(shown, windowsIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion))
                 << "the page came back without the windows of the session loaded while it was away";
         }
     }

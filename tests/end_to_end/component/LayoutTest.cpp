@@ -352,15 +352,18 @@ const Road kRoads[] = {
 
 TEST_P(AwayLayout, BringsBackTheLoadedSessionsWindowsAndNoOthers)
 {
-    const Kept kept = keep({{kSecondId, 1}, {kFirstId, 2, true}}, 17);
-    for (const auto &[what, onScreen] :
-         {std::pair{"another window", std::vector<View>{{kFirstId, 1}}},
-          std::pair{"no window", std::vector<View>{}}}) {
-        SCOPED_TRACE(what);
+    const Kept withWindows = keep({{kSecondId, 1}, {kFirstId, 2, true}}, 17);
+    const Kept without = keep({}, 18);
+    const std::vector<View> someWindow = {{kFirstId, 1}};
+    for (const auto &[loaded, onScreen] :
+         {std::pair{withWindows, someWindow}, std::pair{withWindows, std::vector<View>{}},
+          std::pair{without, someWindow}}) {
+        SCOPED_TRACE(testing::Message() << loaded.places.size() << " windows loaded, "
+                                        << onScreen.size() << " on the screen");
         leaveWith(onScreen);
-        load(kept);
+        load(loaded);
         host->activate();
-        EXPECT_EQ(places(), kept.places);
+        EXPECT_EQ(places(), loaded.places);
     }
 }
 
