@@ -22,6 +22,8 @@ namespace {
 
 enum DescriptorField { VersionField = 1, KindField = 3, FieldCount = 4 };
 
+constexpr quint64 kSavedBit = 1;
+
 QStringList descriptorFields(const QVariant &descriptor)
 {
     return descriptor.toString().split(u';', Qt::SkipEmptyParts);
@@ -59,7 +61,7 @@ HRESULT TDocuSaveLoad::DSL_save(QWidget *parent, int /*options*/)
     const QPointer window = dialogParent(parent);
     Choice choice{.path = DSL_documentName(), .filter = m_selectedFilter};
 
-    if (m_saved) {
+    if (DSL_documentSaved()) {
         // Whatever its name: changing the extension here would overwrite another file unasked.
         choice.extension = extensionIn(choice.filter);
     } else if (const HRESULT result = chooseFileToSave(window, &choice); result != S_OK) {
@@ -70,12 +72,12 @@ HRESULT TDocuSaveLoad::DSL_save(QWidget *parent, int /*options*/)
 
 HRESULT TDocuSaveLoad::DSL_saveAs(QWidget *parent, int options)
 {
-    const quint64 settings = m_savedSettings;
-    const bool wasSaved = m_saved.exchange(false);
+    const quint64 before = m_saved.fetch_and(~kSavedBit);
     const HRESULT result = DSL_save(parent, options);
-    // While a dialog was open, another document may have taken this one's place.
-    if (FAILED(result) && m_savedSettings == settings)
-        DSL_setDocumentSaved(wasSaved);
+    // While a dialog was open, another document may have taken this one's place, and set the flag.
+    quint64 unchanged = before & ~kSavedBit;
+    if (FAILED(result) && before & kSavedBit && QDir::isAbsolutePath(m_path))
+        m_saved.compare_exchange_strong(unchanged, unchanged | kSavedBit);
     return result;
 }
 
@@ -97,7 +99,7 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget *parent, int options)
     choice.path = dialogs().chooseFileToLoad(window, DSL_getWorkingDirectry(), dialogFilters(),
                                              &choice.filter);
     if (choice.path.isEmpty())
-        return keepDocument(wasDirty && !m_saved, E_ABORT);
+        return keepDocument(wasDirty && !DSL_documentSaved(), E_ABORT);
     appendExtension(&choice);
 
     QFile file(choice.path);
@@ -146,7 +148,7 @@ HRESULT TDocuSaveLoad::DSL_discardCurrentDocument(QWidget *parent, int /*options
         return DSL_save(window, 0);
     case DocumentDialogs::Answer::No:
         m_dirty = false;
-        m_saved = false;
+        m_saved &= ~kSavedBit;
         return S_OK;
     case DocumentDialogs::Answer::Cancel:
         break;
@@ -161,7 +163,7 @@ bool TDocuSaveLoad::DSL_documentDirty() const
 
 bool TDocuSaveLoad::DSL_documentSaved() const
 {
-    return m_saved;
+    return m_saved & kSavedBit;
 }
 
 void TDocuSaveLoad::DSL_setDocumentDirty(bool dirty)
@@ -173,8 +175,10 @@ void TDocuSaveLoad::DSL_setDocumentSaved(bool saved)
 {
     // An earlier state given back after a dialog may be out of date: a new document may have
     // taken the file away meanwhile. Saved, a document without one would go to its bare name.
-    m_saved = saved && QDir::isAbsolutePath(m_path);
-    ++m_savedSettings;
+    const quint64 flag = saved && QDir::isAbsolutePath(m_path) ? kSavedBit : 0;
+    quint64 word = m_saved;
+    while (!m_saved.compare_exchange_weak(word, ((word >> 1) + 1) << 1 | flag)) {
+    }
 }
 
 QString TDocuSaveLoad::DSL_documentName()
@@ -307,7 +311,7 @@ HRESULT TDocuSaveLoad::finish(HRESULT result, const Choice &choice)
 {
     if (result != S_OK) {
         m_dirty = true;
-        m_saved = false;
+        m_saved &= ~kSavedBit;
         return result;
     }
     DSL_documentRenamed(choice.path);

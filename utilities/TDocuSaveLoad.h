@@ -120,9 +120,9 @@ private:
     DocumentDialogs &dialogs() const;
 
     std::atomic<bool> m_dirty = false;
-    std::atomic<bool> m_saved = false;
-    /// Counts the times the document has set its saved flag.
-    std::atomic<quint64> m_savedSettings = 0;
+    /// The saved flag is bit 0; above it, the number of times the document has set the flag. In one
+    /// word, so that a state given back after a dialog cannot overwrite one set meanwhile.
+    std::atomic<quint64> m_saved = 0;
     QString m_selectedFilter;
     QList<FileType> m_fileTypes;
     int m_untitledCounter = 1;

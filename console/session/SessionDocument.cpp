@@ -89,8 +89,11 @@ HRESULT SessionDocument::DSL_load(QWidget *parent, int options)
     const HRESULT result = TDocuSaveLoad::DSL_load(parent, options);
 
     // The controller takes a failed read for a half-loaded document, but nothing has changed.
-    if (!errorText(result).isEmpty())
+    if (!errorText(result).isEmpty()) {
+        // The host may load a session on its own thread, which then becomes the standing.
+        const TMemLock lock(&m_memory);
         settle(m_standing);
+    }
     return result;
 }
 

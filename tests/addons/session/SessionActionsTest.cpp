@@ -1,4 +1,5 @@
 #include "interfaces/IPrefsQuery.h"
+#include "platform/DeviceStream.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/support/Printers.h"
 #include "tests/support/host/ConsoleMessages.h"
@@ -6,6 +7,7 @@
 #include "utilities/DocumentDialogs.h"
 #include "utilities/TDocuSaveLoad.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -94,6 +97,21 @@ protected:
         chooser.file = folder.filePath(name);
         run("Save Session As...");
         chooser.file = document().DSL_documentName();
+    }
+
+    /// On a thread of the host's, while the GUI thread goes on.
+    void loadAsTheHost(const QByteArray &session)
+    {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(session);
+        buffer->open(QIODevice::ReadOnly);
+        const ComPtr<IStream> stream = createDeviceStream(std::move(buffer));
+        const auto persist = host->query<IPersistStream>(IID_IPersistStream);
+        auto loaded = std::async(std::launch::async, [&] { return persist->Load(stream.get()); });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return loaded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        EXPECT_EQ(loaded.get(), S_OK);
+        host->settle();
     }
 
     static QByteArray contentsOf(const QString &path)
@@ -187,8 +205,7 @@ TEST_F(SessionActions, ASessionThatAnotherTookThePlaceOfIsNotSavedUnasked)
     // What takes the session's place while a command waits for the user.
     const std::pair<const char *, std::function<void()>> interruptions[] = {
         {"a new session picked meanwhile", [this] { run("New Session"); }},
-        {"a session that the host loads",
-         [this, &hostSession] { ASSERT_EQ(host->loadSession(hostSession), S_OK); }},
+        {"a session that the host loads", [this, &hostSession] { loadAsTheHost(hostSession); }},
     };
     // Commands that then come to nothing, and give the session back what it was before.
     const std::pair<const char *, std::function<void(const std::function<void()> &)>> commands[] = {
