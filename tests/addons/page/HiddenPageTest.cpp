@@ -3,14 +3,12 @@
 
 #include "console/ParameterMemory.h"
 #include "memapi/TMemLock.h"
-#include "platform/DeviceStream.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/support/Printers.h"
 #include "tests/support/host/EmptyPages.h"
 #include "tests/support/host/TestHost.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -137,16 +135,11 @@ TEST_P(AHiddenPage, TakesNoKeysFromTheWindowsOfASessionLoadedMeanwhile)
 {
     QWidget *window = open(GetParam().menuItem);
     const Place place = placeOf(*window);
-    QBuffer session;
-    session.setData(host.saveSession());
+    const QByteArray session = host.saveSession();
     host.closeEditor(window);
     host.hidePage();
 
-    session.open(QIODevice::ReadOnly);
-    ASSERT_EQ(
-        host.query<IPersistStream>(IID_IPersistStream)->Load(createDeviceStream(&session).get()),
-        S_OK);
-    host.settle();
+    ASSERT_EQ(host.loadSessionLeavingThePage(session), S_OK);
     expectKeysToReachNothingOfThePage();
     expectToComeBackWith(place);
 }

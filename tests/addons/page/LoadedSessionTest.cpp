@@ -1,13 +1,11 @@
 // A session that the host loads brings back its own windows when the page is next in front,
 // wherever the page was meanwhile.
 
-#include "platform/DeviceStream.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/support/Printers.h"
 #include "tests/support/host/EmptyPages.h"
 #include "tests/support/host/TestHost.h"
 
-#include <QBuffer>
 #include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
@@ -87,13 +85,7 @@ TEST_P(ALoadedSession, BringsBackItsOwnWindows)
 
     TestHost host({.stage = GetParam().stage});
     GetParam().leave(host);
-    // Not TestHost::loadSession(), which shows the page.
-    QBuffer stream(&session);
-    stream.open(QIODevice::ReadOnly);
-    ASSERT_EQ(
-        host.query<IPersistStream>(IID_IPersistStream)->Load(createDeviceStream(&stream).get()),
-        S_OK);
-    host.settle();
+    ASSERT_EQ(host.loadSessionLeavingThePage(session), S_OK);
     GetParam().comeBack(host);
 
     EXPECT_EQ(placesIn(host), saved);

@@ -189,13 +189,21 @@ QByteArray TestHost::saveSession()
 
 HRESULT TestHost::loadSession(const QByteArray &session)
 {
+    const HRESULT result = loadSessionLeavingThePage(session);
+    if (result == S_OK && workspace()) {
+        m_page->Show(SW_SHOW);
+        settle();
+    }
+    return result;
+}
+
+HRESULT TestHost::loadSessionLeavingThePage(const QByteArray &session)
+{
     QBuffer buffer;
     buffer.setData(session);
     buffer.open(QIODevice::ReadOnly);
     const HRESULT result =
         query<IPersistStream>(IID_IPersistStream)->Load(createDeviceStream(&buffer).get());
-    if (result == S_OK && workspace())
-        m_page->Show(SW_SHOW);
     settle();
     return result;
 }

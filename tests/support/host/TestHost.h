@@ -78,6 +78,8 @@ public:
     QByteArray saveSession();
     /// Returns the component's answer. After S_OK the session's windows have been reopened.
     HRESULT loadSession(const QByteArray &session);
+    /// The same, but the page is left as it is: one that is hidden or away stays so.
+    HRESULT loadSessionLeavingThePage(const QByteArray &session);
     QByteArray saveLayout(QDataStream::Version version = QDataStream::Qt_DefaultCompiledVersion);
     /// Reopens the layout's windows, beside those that are open.
     void loadLayout(const QByteArray &layout,
