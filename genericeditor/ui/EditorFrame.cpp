@@ -1,9 +1,9 @@
 #include "genericeditor/ui/EditorFrame.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMenu>
-#include <QPointer>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -85,6 +85,22 @@ void EditorFrame::present()
     widget()->show();
     show();
     mdiArea()->setActiveSubWindow(this);
+    // Activating gives the keyboard only to a window that was not active already.
+    if (isVisible() && !widget()->isAncestorOf(QApplication::focusWidget()))
+        giveKeyboardTo(*widget());
+}
+
+void EditorFrame::giveKeyboardTo(QWidget &editor)
+{
+    const auto takesIt = [&editor](const QWidget *control) {
+        return control && editor.isAncestorOf(control) && control->isVisible()
+               && control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
+    };
+    QWidget *control = editor.focusWidget();
+    for (QWidget *next = editor.nextInFocusChain(); !takesIt(control) && next != &editor;
+         next = next->nextInFocusChain())
+        control = next;
+    (takesIt(control) ? control : &editor)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void EditorFrame::scrollIntoView()
@@ -185,13 +201,29 @@ void EditorFrame::retire()
 {
     if (std::exchange(m_retired, true))
         return;
-    // The workspace takes its newest frame for the active one, shown or not, and would bring
-    // another window forward in its place: over the tab window that has just taken the editor.
-    QMdiArea *workspace = mdiArea();
-    const QPointer active = workspace ? workspace->currentSubWindow() : nullptr;
     setWidget(nullptr);
-    setAttribute(Qt::WA_DeleteOnClose);
-    close();
-    if (active && active != this)
-        workspace->setActiveSubWindow(active);
+    // A frame that has closed is no longer the workspace's.
+    QMdiArea *workspace = mdiArea();
+    if (!workspace || !workspace->subWindowList().contains(this)) {
+        deleteLater();
+        return;
+    }
+    // The workspace counts a frame that it has just taken in as the window activated last, seen or
+    // not. A frame that closes or is destroyed in its hands it then replaces as the active window,
+    // with the window made after it or the first one, which comes forward over the others: the
+    // frame of an editor that goes into a page would change the order of every window. Taken out,
+    // it is passed over, unless it is the active one; then the window it uncovers takes its place.
+    const bool wasActive = workspace->activeSubWindow() == this;
+    if (wasActive)
+        workspace->setActiveSubWindow(nullptr);
+    workspace->removeSubWindow(this);
+    if (wasActive) {
+        const QList<QMdiSubWindow *> frames = workspace->subWindowList(QMdiArea::StackingOrder);
+        const auto top =
+            std::ranges::find_if(frames.crbegin(), frames.crend(),
+                                 [](const QMdiSubWindow *frame) { return !frame->isHidden(); });
+        if (top != frames.crend())
+            workspace->setActiveSubWindow(*top);
+    }
+    deleteLater();
 }

@@ -20,8 +20,12 @@ public:
     /// A geometry that fills the workspace maximises the frame.
     void setEditorGeometry(const QRect &geometry);
 
-    /// Shows the window, restored if it was minimised, and makes it the active one.
+    /// Shows the window, restored if it was minimised, and makes it the active one with the
+    /// keyboard.
     void present();
+    /// Gives the keyboard to the editor as activating its window does: to the control that had it
+    /// last, or else to the first that takes it, or else to the editor itself.
+    static void giveKeyboardTo(QWidget &editor);
     /// Scrolls the workspace until it shows the window, or as much as fits from its top left.
     void scrollIntoView();
 

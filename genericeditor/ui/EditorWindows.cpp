@@ -5,7 +5,7 @@
 #include "genericeditor/ui/EditorFrame.h"
 #include "utilities/BasicHelpers.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMdiSubWindow>
 
 #include <algorithm>
@@ -17,6 +17,21 @@ bool isHidden(const QWidget &editor)
 {
     const EditorFrame *frame = EditorFrame::of(editor);
     return frame ? frame->isHidden() : editor.isHidden();
+}
+
+/// A window that is activated before its page holds an editor keeps the keyboard on its frame,
+/// in none of its controls. The editor that then comes into sight in the page takes it over.
+void takeKeyboardInPage(QWidget &editor)
+{
+    if (EditorFrame::of(editor))
+        return;
+    const QMdiSubWindow *frame = nullptr;
+    for (QWidget *widget = editor.parentWidget(); widget && !frame; widget = widget->parentWidget())
+        frame = qobject_cast<QMdiSubWindow *>(widget);
+    const QWidget *focused = QApplication::focusWidget();
+    if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame && focused
+        && (focused == frame || focused == frame->widget()))
+        EditorFrame::giveKeyboardTo(editor);
 }
 
 void destroy(QWidget *editor)
@@ -176,6 +191,8 @@ void EditorWindows::destroyAllWindows()
 bool EditorWindows::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched->isWidgetType())
+        takeKeyboardInPage(*static_cast<QWidget *>(watched));
     if (type != QEvent::Close && type != QEvent::DeferredDelete)
         return false;
     const auto found = m_records.find(watched);
