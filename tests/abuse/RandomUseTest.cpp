@@ -42,9 +42,9 @@ namespace {
 
 constexpr int kMostWindows = 4;
 
-/// The windows of a layout, by their keys, in order. Their places are left out, since a window
-/// larger than the room is moved to keep clear of the scroll bars there are at the time; and so
-/// is their stacking order, since opening a tab window may bring another window forward.
+/// The windows of a layout, by their keys, in their stacking order, back to front. Their places are
+/// left out, since a window larger than the room is moved to keep clear of the scroll bars there
+/// are at the time.
 QStringList windowsIn(const QByteArray &layout, QDataStream::Version version)
 {
     QDataStream stream(layout);
@@ -57,7 +57,6 @@ QStringList windowsIn(const QByteArray &layout, QDataStream::Version version)
             break;
         keys.append(key.toString());
     }
-    keys.sort();
     return keys;
 }
 
@@ -265,27 +264,29 @@ protected:
     }
 
     /// While the page is away, the host may keep its session, or load one or two that it or the
-    /// model kept, with their windows: the page comes back with those of the one loaded last.
+    /// model kept, with their windows: the page comes back with those of the one loaded last, and
+    /// without a load with those it had, in their order, and the one on top has the keyboard.
     void leaveAndReturn()
     {
+        QByteArray expected = host.saveLayout(QDataStream::Qt_6_0);
         host.deactivate();
-        std::optional<QByteArray> loaded;
+        bool loaded = false;
         if (chance.oneIn(8))
             saveSession();
         while (chance.oneIn(4)) {
             if (chance.oneIn(2)) {
                 loadSession();
-                loaded = layoutIn(savedSession);
+                expected = layoutIn(savedSession);
+                loaded = true;
             } else if (loadHostSession()) {
                 // The host's stream holds the model's behind its length.
-                loaded = layoutIn(savedHostSession.sliced(4));
+                expected = layoutIn(savedHostSession.sliced(4));
+                loaded = true;
             }
         }
-        if (!loaded)
-            return host.activate();
-        const QStringList windows = windowsIn(*loaded, QDataStream::Qt_6_0);
+        const QStringList windows = windowsIn(expected, QDataStream::Qt_6_0);
         // What the host saves meanwhile holds them too.
-        if (chance.oneIn(2)) {
+        if (loaded && chance.oneIn(2)) {
             keepHostSession();
             EXPECT_EQ(windowsIn(layoutIn(savedHostSession.sliced(4)), QDataStream::Qt_6_0), windows)
                 << "the host saved other windows than those of the session loaded while the page "
@@ -295,27 +296,57 @@ protected:
         // A command of the File menu that has yet to start holds the model, and may open a file
         // while the windows reopen, whose own windows then win.
         const bool commandPending = !consoleCanBeHeard();
+        // The question of a command that started while the page went lets other actions through,
+        // which may have brought the page back: a session loaded then opened its windows beside
+        // those that were on the screen.
+        const bool stayedAway = !host.menuBar();
         // No other action may come between.
         const QScopedValueRollback stillHands(beatsPaused, true);
         const int questionsBefore = questions;
         host.activate();
         // Nor may the windows still be reopening further up, or a question have come up.
-        if (commandPending || carriedCalls.running() || QThread::currentThread()->loopLevel() > 1
-            || questions != questionsBefore)
+        if (commandPending || !stayedAway || carriedCalls.running()
+            || QThread::currentThread()->loopLevel() > 1 || questions != questionsBefore)
             return;
+        expectTopWindowToHaveTheKeyboard();
         const QStringList shown =
             windowsIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion);
         if (shown == windows)
             return;
 
         // The console may have given an effect unit another type, and its window with it, so
-        // the layout is measured by what it opens while the page is in front.
+        // the layout is measured by what it opens while the page is in front; the windows that
+        // are still the same keep their order.
         host.closeEditor(nullptr);
-        host.loadLayout(*loaded, QDataStream::Qt_6_0);
-        if (questions == questionsBefore) {
-            EXPECT_EQ(shown, windowsIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion))
-                << "the page came back without the windows of the session loaded while it was away";
-        }
+        host.loadLayout(expected, QDataStream::Qt_6_0);
+        if (questions != questionsBefore)
+            return;
+        const QStringList reopened =
+            windowsIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion);
+        EXPECT_EQ(shown, reopened) << (loaded ? "the page came back without the windows of the "
+                                                "session loaded while it was away"
+                                              : "the page came back without the windows it had");
+        const auto common = [](QStringList keys, const QStringList &others) {
+            keys.removeIf([&others](const QString &key) { return !others.contains(key); });
+            return keys;
+        };
+        EXPECT_EQ(common(reopened, windows), common(windows, reopened))
+            << "the windows came back in another order";
+    }
+
+    /// The window on top is the active one, and the keyboard is in it.
+    void expectTopWindowToHaveTheKeyboard()
+    {
+        const QList<QWidget *> editors = host.editors();
+        if (editors.isEmpty())
+            return;
+        QWidget *active = nullptr;
+        host.services()->activeEditor(&active);
+        EXPECT_EQ(active, editors.back()) << "the window on top is not the active one";
+        const QWidget *focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused && (focused == active || (active && active->isAncestorOf(focused))))
+            << "the keyboard is not in the window on top, but in "
+            << (focused ? focused->metaObject()->className() : "nothing");
     }
 
     /// Now and then the host first takes the page away and brings it back, and the page is hidden
