@@ -86,7 +86,8 @@ void EditorFrame::present()
     show();
     mdiArea()->setActiveSubWindow(this);
     // Activating gives the keyboard only to a window that was not active already.
-    if (isVisible() && !widget()->isAncestorOf(QApplication::focusWidget()))
+    const QWidget *focused = QApplication::focusWidget();
+    if (isVisible() && !(focused && focused->isVisible() && widget()->isAncestorOf(focused)))
         giveKeyboardTo(*widget());
 }
 
