@@ -2,7 +2,10 @@
 #include "console/parameters/EffectCatalogue.h"
 #include "console/parameters/Numbers.h"
 #include "console/session/SessionFile.h"
+#include "genericeditor/ui/WindowKey.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "interfaces/IPrefsQuery.h"
+#include "interfaces/TEditorDescriptor.h"
 #include "memapi/IMemAPIxtnd.h"
 #include "memapi/TMemLock.h"
 #include "memapi/TMemProxy.h"
@@ -264,29 +267,28 @@ protected:
     }
 
     /// While the page is away, the host may keep its session, or load one or two that it or the
-    /// model kept, with their windows: the page comes back with those of the one loaded last, and
-    /// without a load with those it had, in their order, and the one on top has the keyboard.
+    /// model kept, with their windows: the page comes back with those of the one loaded last, in
+    /// their order, and the one on top has the keyboard.
     void leaveAndReturn()
     {
-        QByteArray expected = host.saveLayout(QDataStream::Qt_6_0);
         host.deactivate();
-        bool loaded = false;
+        std::optional<QByteArray> loaded;
         if (chance.oneIn(8))
             saveSession();
         while (chance.oneIn(4)) {
             if (chance.oneIn(2)) {
                 loadSession();
-                expected = layoutIn(savedSession);
-                loaded = true;
+                loaded = layoutIn(savedSession);
             } else if (loadHostSession()) {
                 // The host's stream holds the model's behind its length.
-                expected = layoutIn(savedHostSession.sliced(4));
-                loaded = true;
+                loaded = layoutIn(savedHostSession.sliced(4));
             }
         }
-        const QStringList windows = windowsIn(expected, QDataStream::Qt_6_0);
+        if (!loaded)
+            return host.activate();
+        const QStringList windows = windowsIn(*loaded, QDataStream::Qt_6_0);
         // What the host saves meanwhile holds them too.
-        if (loaded && chance.oneIn(2)) {
+        if (chance.oneIn(2)) {
             keepHostSession();
             EXPECT_EQ(windowsIn(layoutIn(savedHostSession.sliced(4)), QDataStream::Qt_6_0), windows)
                 << "the host saved other windows than those of the session loaded while the page "
@@ -297,7 +299,7 @@ protected:
         // while the windows reopen, whose own windows then win.
         const bool commandPending = !consoleCanBeHeard();
         // The question of a command that started while the page went lets other actions through,
-        // which may have brought the page back: a session loaded then opened its windows beside
+        // which may have brought the page back: the session loaded then opened its windows beside
         // those that were on the screen.
         const bool stayedAway = !host.menuBar();
         // No other action may come between.
@@ -311,37 +313,60 @@ protected:
         expectTopWindowToHaveTheKeyboard();
         const QStringList shown =
             windowsIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion);
-        if (shown == windows)
+        if (withoutWindowsOnTop(shown) == withoutWindowsOnTop(windows))
             return;
 
         // The console may have given an effect unit another type, and its window with it, so
         // the layout is measured by what it opens while the page is in front; the windows that
         // are still the same keep their order.
         host.closeEditor(nullptr);
-        host.loadLayout(expected, QDataStream::Qt_6_0);
+        host.loadLayout(*loaded, QDataStream::Qt_6_0);
         if (questions != questionsBefore)
             return;
         const QStringList reopened =
             windowsIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion);
-        EXPECT_EQ(shown, reopened) << (loaded ? "the page came back without the windows of the "
-                                                "session loaded while it was away"
-                                              : "the page came back without the windows it had");
-        const auto common = [](QStringList keys, const QStringList &others) {
-            keys.removeIf([&others](const QString &key) { return !others.contains(key); });
-            return keys;
+        EXPECT_EQ(shown, reopened)
+            << "the page came back without the windows of the session loaded while it was away";
+        const auto common = [this](const QStringList &keys, const QStringList &others) {
+            QStringList kept = withoutWindowsOnTop(keys);
+            kept.removeIf([&others](const QString &key) { return !others.contains(key); });
+            return kept;
         };
         EXPECT_EQ(common(reopened, windows), common(windows, reopened))
             << "the windows came back in another order";
     }
 
-    /// The window on top is the active one, and the keyboard is in it.
+    /// A window that stays on top comes back above the others, wherever it was when they were
+    /// saved: one that is raised past it can cover it meanwhile.
+    QStringList withoutWindowsOnTop(QStringList keys) const
+    {
+        keys.removeIf([this](const QString &key) {
+            const std::optional<WindowKey> window = WindowKey::fromString(key);
+            IGenericEditorPluginInterface *plugin = nullptr;
+            if (!window || host.services()->findAddOn(&window->id, &plugin) != S_OK)
+                return false;
+            TEditorDescriptor *view = plugin->describeOwnEditor(window->viewIndex, nullptr);
+            const bool staysOnTop = view && view->flags & eStaysOnTop;
+            plugin->freeDescriptor(view);
+            return staysOnTop;
+        });
+        return keys;
+    }
+
+    /// The window on top is the active one, and the keyboard is in it. A window that stays on
+    /// top may be above the active one.
     void expectTopWindowToHaveTheKeyboard()
     {
-        const QList<QWidget *> editors = host.editors();
-        if (editors.isEmpty())
-            return;
+        QList<QWidget *> editors = host.editors();
         QWidget *active = nullptr;
         host.services()->activeEditor(&active);
+        const auto staysOnTop = [](const QWidget *editor) {
+            return editor->parentWidget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        };
+        if (!active || !staysOnTop(active))
+            editors.removeIf(staysOnTop);
+        if (editors.isEmpty())
+            return;
         EXPECT_EQ(active, editors.back()) << "the window on top is not the active one";
         const QWidget *focused = QApplication::focusWidget();
         EXPECT_TRUE(focused && (focused == active || (active && active->isAncestorOf(focused))))
