@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
 
 namespace {
 
@@ -81,6 +83,18 @@ void handOverFocus(QObject *object, int gained)
         (popup->focusWidget() ? popup->focusWidget() : popup)->setFocus();
 }
 
+/// A menu bar that a button is still held on opens the menu under the mouse as soon as it
+/// moves, also once the menu bar cannot be seen. The press ends where the area goes.
+void endPressOnMenus(QWidget &area)
+{
+    const QPointF nowhere(-1, -1);
+    for (QMenuBar *bar : area.findChildren<QMenuBar *>()) {
+        QMouseEvent release(QEvent::MouseButtonRelease, nowhere, bar->mapToGlobal(nowhere),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &release);
+    }
+}
+
 } // namespace
 
 void followHostFocus(QObject *wrapper, int gained)
@@ -94,6 +108,7 @@ void releaseFocus(QWidget &area)
 {
     // An open popup takes every key, and would stay open over a page that cannot be seen.
     closePopupsOf(area);
+    endPressOnMenus(area);
     // Qt remembers a focus for every window, and forgets it when the widget goes only if the widget
     // is still in that window then. A widget that takes the focus while Qt moves it away, as a
     // field may on losing it, would be remembered for ever.

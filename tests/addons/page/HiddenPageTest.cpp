@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -166,6 +167,28 @@ TEST_F(HiddenPage, ClosesThePopupThatWasOpenInIt)
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     host.hidePage();
     expectKeysToReachNothingOfThePage();
+}
+
+TEST_F(HiddenPage, OpensNoMenuForAButtonStillHeldOnItsMenuBar)
+{
+    open("Windows/Utility/Preference");
+    const QMenuBar *bar = host.menuBar();
+    const auto itemAt = [&](const QString &title) {
+        for (QAction *item : bar->actions()) {
+            if (item->text().remove(u'&') == title)
+                return bar->mapTo(&host.window(), bar->actionGeometry(item).center());
+        }
+        throw std::runtime_error("No menu " + title.toStdString());
+    };
+    QWindow *window = host.window().windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, itemAt("File"));
+    host.settle();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    host.hidePage();
+    QTest::mouseMove(window, itemAt("Edit"));
+    host.settle();
+    expectKeysToReachNothingOfThePage();
+    QTest::mouseRelease(window, Qt::LeftButton, {}, itemAt("Edit"));
 }
 
 TEST_F(HiddenPage, TakesNoKeysHoweverOftenTheHostHidesItBeforeItsWindowsReopen)
