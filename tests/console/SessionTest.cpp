@@ -225,10 +225,17 @@ TEST_F(SessionTest, AFailedOpenKeepsTheDocumentsFileAndFlags)
 
 TEST_F(SessionTest, ASessionFromTheHostIsNotSavedOverTheFileBefore)
 {
+    Observer observer;
+    model->MAPI_MPNotify(TMPWatchStatusMessage(&observer));
     ASSERT_EQ(document.DSL_save(nullptr), S_OK);
+    EXPECT_EQ(observer.status, dialogs.path);
     ASSERT_EQ(load(save()), S_OK);
+    // Nor does it go by that file's name.
+    EXPECT_NE(document.DSL_documentName(), dialogs.path);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return observer.status.isEmpty(); }));
     dialogs.path.clear();
     EXPECT_EQ(document.DSL_save(nullptr), E_ABORT);
+    model->MAPI_MPNotify(TMPWatchStatusMessage(nullptr));
 }
 
 TEST_F(SessionTest, AFileFromAnotherTableLoadsByName)
