@@ -309,8 +309,8 @@ TEST_F(SessionActions, ASessionThatTheHostLoadsWhileAFileIsWrittenOrReadIsNotSav
          }},
         {"an open", [&] { EXPECT_EQ(document().DSL_load(nullptr), S_OK); }},
     };
-#if defined(__SANITIZE_THREAD__)
-    // Where each round takes some thirty times as long, and still meets the race as often.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    // Where each round takes ten to thirty times as long, and still meets the race as often.
     constexpr int kRounds = 40;
 #else
     constexpr int kRounds = 150;
