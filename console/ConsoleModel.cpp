@@ -176,7 +176,7 @@ const ushort *ConsoleModel::MAPI_meterTable(int id, int &count, HRESULT *err) co
 
 HRESULT ConsoleModel::MAPI_saveViaStream(QDataStream &stream)
 {
-    return m_document->DSL_write(stream, 0);
+    return m_document->writeForHost(stream);
 }
 
 HRESULT ConsoleModel::MAPI_loadViaStream(QDataStream &stream)
@@ -288,7 +288,7 @@ HRESULT ConsoleModel::MAPI_MPNotify(const tagMPMSG &message)
     if (const auto *ports = messageCast<TMPSetPortsMessage>(message))
         usePorts(ports->input, ports->output);
     else if (const auto *file = messageCast<TMPDocumentPathMessage>(message))
-        m_document->DSL_documentRenamed(file->path);
+        m_document->renameForHost(file->path);
     else if (const auto *watch = messageCast<TMPWatchStatusMessage>(message))
         watchStatus(watch->observer);
     else

@@ -58,7 +58,8 @@ struct TMPSetPortsMessage : tagMPMSG
 };
 
 /// The stream that the host has just loaded came from this file. The model makes it the document's
-/// file (DSL_documentRenamed()), so that the File menu saves there. Answers S_OK.
+/// file, so that the File menu saves there, unless another session has been loaded since. Answers
+/// S_OK.
 struct TMPDocumentPathMessage : tagMPMSG
 {
     static constexpr GUID kId{"{5B1F0C42-7A6E-4D19-9C53-0E8A41D7B202}"};

@@ -22,8 +22,6 @@ namespace {
 
 enum DescriptorField { VersionField = 1, KindField = 3, FieldCount = 4 };
 
-constexpr quint64 kSavedBit = 1;
-
 QStringList descriptorFields(const QVariant &descriptor)
 {
     return descriptor.toString().split(u';', Qt::SkipEmptyParts);
@@ -46,6 +44,27 @@ QString notSavedText(const QString &path)
 
 } // namespace
 
+template<typename Change>
+void TDocuSaveLoad::change(Change change)
+{
+    const QMutexLocker locker(&m_standingMutex);
+    change(m_standing);
+    // Saved, a document without a full path would go to its bare name.
+    m_standing.saved &= QDir::isAbsolutePath(m_standing.path);
+}
+
+template<typename Change>
+bool TDocuSaveLoad::change(quint64 ticket, Change change)
+{
+    bool isThere = false;
+    this->change([&](Standing &standing) {
+        isThere = ticket == m_ticket;
+        if (isThere)
+            change(standing);
+    });
+    return isThere;
+}
+
 TDocuSaveLoad::TDocuSaveLoad() = default;
 
 TDocuSaveLoad::~TDocuSaveLoad() = default;
@@ -59,6 +78,7 @@ HRESULT TDocuSaveLoad::DSL_save(QWidget *parent, int /*options*/)
 {
     // The window may close while a dialog is open.
     const QPointer window = dialogParent(parent);
+    const quint64 ticket = documentTicket();
     Choice choice{.path = DSL_documentName(), .filter = m_selectedFilter};
 
     if (DSL_documentSaved()) {
@@ -67,31 +87,35 @@ HRESULT TDocuSaveLoad::DSL_save(QWidget *parent, int /*options*/)
     } else if (const HRESULT result = chooseFileToSave(window, &choice); result != S_OK) {
         return result;
     }
-    return writeFile(window, choice);
+    return writeFile(window, choice, ticket);
 }
 
 HRESULT TDocuSaveLoad::DSL_saveAs(QWidget *parent, int options)
 {
-    const quint64 before = m_saved.fetch_and(~kSavedBit);
+    const quint64 ticket = documentTicket();
+    bool wasSaved = false;
+    change(ticket,
+           [&wasSaved](Standing &standing) { wasSaved = std::exchange(standing.saved, false); });
     const HRESULT result = DSL_save(parent, options);
-    // While a dialog was open, another document may have taken this one's place, and set the flag.
-    quint64 unchanged = before & ~kSavedBit;
-    if (FAILED(result) && before & kSavedBit && QDir::isAbsolutePath(m_path))
-        m_saved.compare_exchange_strong(unchanged, unchanged | kSavedBit);
+    if (FAILED(result) && wasSaved)
+        change(ticket, [](Standing &standing) { standing.saved = true; });
     return result;
 }
 
 HRESULT TDocuSaveLoad::DSL_load(QWidget *parent, int options)
 {
     const QPointer window = dialogParent(parent);
-    const bool wasDirty = m_dirty;
+    const quint64 ticket = documentTicket();
+    const bool wasDirty = DSL_documentDirty();
     if (const HRESULT result = DSL_discardCurrentDocument(window, options); result != S_OK)
         return result;
 
-    // The document stays after all. It may also have changed while a dialog was open.
-    const auto keepDocument = [this](bool dirty, HRESULT result) {
-        if (dirty)
-            m_dirty = true;
+    // The document stays after all, unless another took its place while a dialog was open. It
+    // may also have changed meanwhile.
+    const auto keepDocument = [this, ticket, wasDirty](HRESULT result, bool unlessSaved = false) {
+        change(ticket, [&](Standing &standing) {
+            standing.dirty |= wasDirty && !(unlessSaved && standing.saved);
+        });
         return result;
     };
 
@@ -99,16 +123,16 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget *parent, int options)
     choice.path = dialogs().chooseFileToLoad(window, DSL_getWorkingDirectry(), dialogFilters(),
                                              &choice.filter);
     if (choice.path.isEmpty())
-        return keepDocument(wasDirty && !DSL_documentSaved(), E_ABORT);
+        return keepDocument(E_ABORT, true);
     appendExtension(&choice);
 
     QFile file(choice.path);
     if (const HRESULT result = DSL_okToLoad(window, options, file); FAILED(result))
-        return keepDocument(wasDirty, result);
+        return keepDocument(result);
 
     if (QDataStream probe(&file); DSL_loadTest(probe, choice.extension) != S_OK) {
         showError(window, QStringLiteral("Different Kinds of Data!"));
-        return keepDocument(wasDirty, E_ABORT);
+        return keepDocument(E_ABORT);
     }
     file.seek(0);
 
@@ -118,7 +142,7 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget *parent, int options)
     QDataStream stream(&file);
     const HRESULT result = DSL_read(stream, choice.extension);
     file.close();
-    return finish(result, choice);
+    return finish(result, choice, ticket);
 }
 
 HRESULT TDocuSaveLoad::DSL_okToLoad(QWidget *parent, int /*options*/, QFile &file)
@@ -139,7 +163,7 @@ HRESULT TDocuSaveLoad::DSL_discardCurrentDocument(QWidget *parent, int /*options
     const QPointer window = dialogParent(parent);
     if (!cancelPopupWidgets())
         return E_ABORT;
-    if (!m_dirty)
+    if (!DSL_documentDirty())
         return S_OK;
 
     const QString question = QStringLiteral("Save changes to %1?").arg(DSL_documentName());
@@ -147,8 +171,7 @@ HRESULT TDocuSaveLoad::DSL_discardCurrentDocument(QWidget *parent, int /*options
     case DocumentDialogs::Answer::Yes:
         return DSL_save(window, 0);
     case DocumentDialogs::Answer::No:
-        m_dirty = false;
-        m_saved &= ~kSavedBit;
+        change([](Standing &standing) { standing.dirty = standing.saved = false; });
         return S_OK;
     case DocumentDialogs::Answer::Cancel:
         break;
@@ -158,34 +181,31 @@ HRESULT TDocuSaveLoad::DSL_discardCurrentDocument(QWidget *parent, int /*options
 
 bool TDocuSaveLoad::DSL_documentDirty() const
 {
-    return m_dirty;
+    return standing().dirty;
 }
 
 bool TDocuSaveLoad::DSL_documentSaved() const
 {
-    return m_saved & kSavedBit;
+    return standing().saved;
 }
 
 void TDocuSaveLoad::DSL_setDocumentDirty(bool dirty)
 {
-    m_dirty = dirty;
+    change([dirty](Standing &standing) { standing.dirty = dirty; });
 }
 
 void TDocuSaveLoad::DSL_setDocumentSaved(bool saved)
 {
-    // An earlier state given back after a dialog may be out of date: a new document may have
-    // taken the file away meanwhile. Saved, a document without one would go to its bare name.
-    const quint64 flag = saved && QDir::isAbsolutePath(m_path) ? kSavedBit : 0;
-    quint64 word = m_saved;
-    while (!m_saved.compare_exchange_weak(word, ((word >> 1) + 1) << 1 | flag)) {
-    }
+    change([saved](Standing &standing) { standing.saved = saved; });
 }
 
 QString TDocuSaveLoad::DSL_documentName()
 {
-    if (m_path.isEmpty())
-        m_path = QStringLiteral("Untitled %1").arg(m_untitledCounter++);
-    return m_path;
+    const QMutexLocker locker(&m_standingMutex);
+    QString &path = m_standing.path;
+    if (path.isEmpty())
+        path = QStringLiteral("Untitled %1").arg(m_untitledCounter++);
+    return path;
 }
 
 void TDocuSaveLoad::DSL_registerExtension(const QString &extension, const QString &description)
@@ -284,7 +304,7 @@ HRESULT TDocuSaveLoad::chooseFileToSave(QWidget *parent, Choice *choice)
     return E_FAIL;
 }
 
-HRESULT TDocuSaveLoad::writeFile(QWidget *parent, const Choice &choice)
+HRESULT TDocuSaveLoad::writeFile(QWidget *parent, const Choice &choice, quint64 ticket)
 {
     const QPointer window = parent;
     QSaveFile file(choice.path);
@@ -296,28 +316,61 @@ HRESULT TDocuSaveLoad::writeFile(QWidget *parent, const Choice &choice)
 
     QDataStream stream(&file);
     const HRESULT result = DSL_write(stream, choice.extension);
+    // A document that took this one's place while a dialog was open, or while the bytes were
+    // taken, has no claim on this one's file.
+    if (documentTicket() != ticket)
+        return E_ABORT;
 
     // commit() overlooks an error in writing out what is still buffered, so flush first.
     const bool sound = stream.status() == QDataStream::Ok && file.flush();
     if (sound && (result != S_OK || file.commit()))
-        return finish(result, choice);
+        return finish(result, choice, ticket);
 
-    finish(E_FAIL, choice);
+    finish(E_FAIL, choice, ticket);
     showError(window, notSavedText(choice.path));
     return E_FAIL;
 }
 
-HRESULT TDocuSaveLoad::finish(HRESULT result, const Choice &choice)
+HRESULT TDocuSaveLoad::finish(HRESULT result, const Choice &choice, quint64 ticket)
 {
     if (result != S_OK) {
-        m_dirty = true;
-        m_saved &= ~kSavedBit;
+        change(ticket, [](Standing &standing) {
+            standing.dirty = true;
+            standing.saved = false;
+        });
         return result;
     }
     DSL_documentRenamed(choice.path);
     m_selectedFilter = choice.filter;
     DSL_setWorkingDirectry(choice.path);
     return S_OK;
+}
+
+TDocuSaveLoad::Standing TDocuSaveLoad::standing() const
+{
+    const QMutexLocker locker(&m_standingMutex);
+    return m_standing;
+}
+
+quint64 TDocuSaveLoad::documentTicket() const
+{
+    const QMutexLocker locker(&m_standingMutex);
+    return m_ticket;
+}
+
+quint64 TDocuSaveLoad::replaceDocument()
+{
+    quint64 ticket = 0;
+    change([&](Standing &standing) {
+        standing = {};
+        ticket = ++m_ticket;
+    });
+    return ticket;
+}
+
+bool TDocuSaveLoad::settle(quint64 ticket, const Standing &standing)
+{
+    return change(ticket, [&standing](Standing &own) { own = standing; });
 }
 
 QString TDocuSaveLoad::dialogFilters() const

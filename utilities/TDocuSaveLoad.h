@@ -4,9 +4,8 @@
 #include "utilities/Export.h"
 
 #include <QList>
+#include <QMutex>
 #include <QString>
-
-#include <atomic>
 
 class QDataStream;
 class QFile;
@@ -24,7 +23,11 @@ class DocumentDialogs;
 /// Results are S_OK, E_ABORT when the user cancelled, E_FAIL for a file error that the user has
 /// been told about, or what DSL_write() or DSL_read() returned.
 ///
-/// GUI thread only, except for the dirty and saved flags.
+/// The document's standing, its file and its two flags, is one value. A document that takes this
+/// one's place, such as a loaded or a new one, replaces it as a whole, and a command that was under
+/// way meanwhile then leaves it alone when it ends.
+///
+/// GUI thread only, except for the standing.
 class CORVEX2_UTILITIES_EXPORT TDocuSaveLoad
 {
     Q_DISABLE_COPY_MOVE(TDocuSaveLoad)
@@ -52,8 +55,7 @@ public:
     /// True when the document has a file.
     virtual bool DSL_documentSaved() const;
     void DSL_setDocumentDirty(bool dirty);
-    /// A document is saved only while its path is a full one. Clearing it may be done on any
-    /// thread.
+    /// A document is saved only while its path is a full one.
     void DSL_setDocumentSaved(bool saved);
     /// The path, or "Untitled 1" and so on while there is none.
     QString DSL_documentName();
@@ -83,14 +85,30 @@ public:
     /// Anything but S_OK refuses the file before the document is touched.
     virtual HRESULT DSL_loadTest(QDataStream &stream, int extension);
     virtual void DSL_prepareLoad(int extension) = 0;
-    /// Follows a good write or read. The document sets m_path and its two flags here.
+    /// Follows a good write or read. The document settles its standing here, unless another has
+    /// taken its place since the bytes were written or read.
     virtual void DSL_documentRenamed(const QString &path) = 0;
     /// For the document's own use; the controller never calls it.
     virtual void DSL_documentHook() = 0;
 
 protected:
-    /// Empty it to get the next "Untitled" name.
-    QString m_path;
+    /// What the document is to the files. Any thread.
+    struct Standing
+    {
+        /// Empty for the next "Untitled" name.
+        QString path;
+        bool dirty = false;
+        /// Kept only with a full path.
+        bool saved = false;
+    };
+
+    Standing standing() const;
+    /// Tells documents apart: one that takes the place of another has a ticket of its own.
+    quint64 documentTicket() const;
+    /// Another document takes this one's place, without a file or changes. Returns its ticket.
+    quint64 replaceDocument();
+    /// Gives the document of `ticket` that standing. False when another has taken its place.
+    bool settle(quint64 ticket, const Standing &standing);
 
 private:
     struct FileType
@@ -107,8 +125,15 @@ private:
     };
 
     HRESULT chooseFileToSave(QWidget *parent, Choice *choice);
-    HRESULT writeFile(QWidget *parent, const Choice &choice);
-    HRESULT finish(HRESULT result, const Choice &choice);
+    HRESULT writeFile(QWidget *parent, const Choice &choice, quint64 ticket);
+    /// `ticket` is that of the document when the command began.
+    HRESULT finish(HRESULT result, const Choice &choice, quint64 ticket);
+    /// Changes the standing of the document that is there now.
+    template<typename Change>
+    void change(Change change);
+    /// The same for the document of `ticket`, if it is still there.
+    template<typename Change>
+    bool change(quint64 ticket, Change change);
 
     QString dialogFilters() const;
     int extensionIn(const QString &filter) const;
@@ -119,13 +144,15 @@ private:
     void showError(QWidget *parent, const QString &text) const;
     DocumentDialogs &dialogs() const;
 
-    std::atomic<bool> m_dirty = false;
-    /// The saved flag is bit 0; above it, the number of times the document has set the flag. In one
-    /// word, so that a state given back after a dialog cannot overwrite one set meanwhile.
-    std::atomic<quint64> m_saved = 0;
+    /// Guards nothing but the standing, its ticket and the "Untitled" counter, and is never held
+    /// while anything else is called.
+    mutable QMutex m_standingMutex;
+    Standing m_standing;
+    quint64 m_ticket = 0;
+    int m_untitledCounter = 1;
+
     QString m_selectedFilter;
     QList<FileType> m_fileTypes;
-    int m_untitledCounter = 1;
     QString m_workingFolder;
     DocumentDialogs *m_dialogs = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "memapi/TMemLock.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QIODevice>
 #include <QMetaMethod>
 #include <QTimer>
@@ -74,36 +75,46 @@ HRESULT SessionDocument::DSL_newDocument()
     const TMemLock lock(&m_memory);
     m_memory.replaceAll(std::move(defaults), Origin::Session);
     m_layout->forget();
-    m_path.clear();
-    m_file.clear();
-    settle({.edits = m_edits});
+    replaceDocument();
+    reportStatus();
     return S_OK;
 }
 
 HRESULT SessionDocument::DSL_load(QWidget *parent, int options)
 {
     {
+        // Named now, so that it keeps its name if the open fails.
+        DSL_documentName();
         const TMemLock lock(&m_memory);
-        m_standing = {.dirty = DSL_documentDirty(), .saved = DSL_documentSaved(), .edits = m_edits};
+        m_beforeOpen = {.document = documentTicket(), .standing = standing(), .edits = m_edits};
     }
     const HRESULT result = TDocuSaveLoad::DSL_load(parent, options);
 
     // The controller takes a failed read for a half-loaded document, but nothing has changed.
     if (!errorText(result).isEmpty()) {
-        // The host may load a session on its own thread, which then becomes the standing.
         const TMemLock lock(&m_memory);
-        settle(m_standing);
+        settle(m_beforeOpen);
     }
     return result;
 }
 
 HRESULT SessionDocument::DSL_write(QDataStream &stream, int)
 {
+    return write(stream, m_inFile);
+}
+
+HRESULT SessionDocument::writeForHost(QDataStream &stream)
+{
+    return write(stream, m_inHostStream);
+}
+
+HRESULT SessionDocument::write(QDataStream &stream, Kept &inStream)
+{
     Session session = {.layout = m_layout->current()};
     {
         const TMemLock lock(&m_memory);
         session.values = m_memory.state().keptValues();
-        m_editsInStream = m_edits;
+        inStream = {.document = documentTicket(), .edits = m_edits};
         if (IPrefsQuery *prefs = m_memory.MAPI_prefs()) {
             QDataStream preferences(&session.preferences, QIODevice::WriteOnly);
             preferences.setVersion(QDataStream::Qt_6_0);
@@ -121,15 +132,15 @@ HRESULT SessionDocument::DSL_loadTest(QDataStream &stream, int)
 
 HRESULT SessionDocument::DSL_read(QDataStream &stream, int)
 {
-    return read(stream, false);
+    return read(stream, m_inFile, false);
 }
 
 HRESULT SessionDocument::readForHost(QDataStream &stream)
 {
-    return read(stream, true);
+    return read(stream, m_inHostStream, true);
 }
 
-HRESULT SessionDocument::read(QDataStream &stream, bool reopenWindows)
+HRESULT SessionDocument::read(QDataStream &stream, Kept &inStream, bool reopenWindows)
 {
     if (!stream.device())
         return kNotASession;
@@ -146,12 +157,8 @@ HRESULT SessionDocument::read(QDataStream &stream, bool reopenWindows)
     {
         const TMemLock lock(&m_memory);
         m_memory.replaceAll(std::move(session.values), Origin::Session);
-        m_editsInStream = m_edits;
-        DSL_setDocumentDirty(false);
-        // Until it is told its file, it must not be saved over that of the session before.
-        DSL_setDocumentSaved(false);
-        // Nor when an open that it interrupted fails, and gives back the standing it began with.
-        m_standing = {.edits = m_edits};
+        // Without a file until it is told one: the file before holds another session.
+        inStream = {.document = replaceDocument(), .edits = m_edits};
     }
     m_layout->restore(session.layout, reopenWindows);
     return S_OK;
@@ -159,24 +166,46 @@ HRESULT SessionDocument::read(QDataStream &stream, bool reopenWindows)
 
 void SessionDocument::DSL_documentRenamed(const QString &path)
 {
-    m_path = m_file = path;
     const TMemLock lock(&m_memory);
-    settle({.saved = true, .edits = m_editsInStream});
+    // A file saved before an open that then fails is what the open gives back.
+    if (rename(path, m_inFile))
+        m_beforeOpen = {.document = m_inFile.document, .standing = standing(), .edits = m_edits};
 }
 
-void SessionDocument::settle(Standing standing)
+void SessionDocument::renameForHost(const QString &path)
+{
+    rename(path, m_inHostStream);
+}
+
+bool SessionDocument::rename(const QString &path, const Kept &inStream)
+{
+    const TMemLock lock(&m_memory);
+    return settle({.document = inStream.document,
+                   .standing = {.path = path, .saved = true},
+                   .edits = inStream.edits});
+}
+
+bool SessionDocument::settle(const Kept &kept)
 {
     // The console may have changed something while the file was written or a dialog was open.
-    const TMemLock lock(&m_memory);
-    m_standing = standing;
-    DSL_setDocumentDirty(standing.dirty || standing.edits != m_edits);
-    DSL_setDocumentSaved(standing.saved);
+    Standing standing = kept.standing;
+    standing.dirty |= kept.edits != m_edits;
+    const bool settled = TDocuSaveLoad::settle(kept.document, standing);
     reportStatus();
+    return settled;
+}
+
+QString SessionDocument::file() const
+{
+    // Until the document has a file, its path is an "Untitled" name.
+    const QString path = standing().path;
+    return QDir::isAbsolutePath(path) ? path : QString();
 }
 
 void SessionDocument::reportStatus()
 {
-    const std::pair status(m_file, DSL_documentDirty());
+    const TMemLock lock(&m_memory);
+    const std::pair status(file(), DSL_documentDirty());
     if (std::exchange(m_reported, status) != status)
         emit statusChanged(status.first, status.second);
 }

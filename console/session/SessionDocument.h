@@ -24,11 +24,17 @@ public:
     void start();
     /// Any thread, under the model's lock.
     void markEdited();
+
+    // The host's own stream, on any thread. What the host names its file goes by the stream that
+    // it wrote or read last, not by the document's files.
+
+    HRESULT writeForHost(QDataStream &stream);
     /// DSL_read(), followed by the reopening of the session's windows.
     HRESULT readForHost(QDataStream &stream);
+    void renameForHost(const QString &path);
 
     /// The file last opened or saved; empty when there is none.
-    QString file() const { return m_file; }
+    QString file() const;
     WindowLayout &layout() { return *m_layout; }
 
     QString DSL_applicationTitle() const override;
@@ -38,6 +44,7 @@ public:
     HRESULT DSL_read(QDataStream &stream, int extension) override;
     HRESULT DSL_loadTest(QDataStream &stream, int extension) override;
     void DSL_prepareLoad(int) override {}
+    /// Only for the controller's own files.
     void DSL_documentRenamed(const QString &path) override;
     void DSL_documentHook() override {}
 
@@ -52,27 +59,34 @@ signals:
     void statusChanged(const QString &file, bool modified);
 
 private:
-    /// The document's flags, and the edit at which they were true.
-    struct Standing
+    /// A standing as it was at an edit: the edits since then are changes too.
+    struct Kept
     {
-        bool dirty = false;
-        bool saved = false;
+        quint64 document = 0;
+        Standing standing;
         quint64 edits = 0;
     };
 
-    HRESULT read(QDataStream &stream, bool reopenWindows);
-    void settle(Standing standing);
+    HRESULT write(QDataStream &stream, Kept &inStream);
+    HRESULT read(QDataStream &stream, Kept &inStream, bool reopenWindows);
+    /// Gives `inStream`'s document the standing of a file that holds the stream.
+    bool rename(const QString &path, const Kept &inStream);
+    /// Under the model's lock.
+    bool settle(const Kept &kept);
     void reportStatus();
 
     ParameterMemory &m_memory;
     WindowLayout *m_layout;
-    QString m_file;
-    Standing m_standing;
-    std::pair<QString, bool> m_reported;
+    /// What a failed open gives back. GUI thread.
+    Kept m_beforeOpen;
 
     // Under the model's lock.
     quint64 m_edits = 0;
-    quint64 m_editsInStream = 0;
+    /// The document and edit of the bytes that the controller wrote or read last, and of the
+    /// host's.
+    Kept m_inFile;
+    Kept m_inHostStream;
+    std::pair<QString, bool> m_reported;
 };
 
 } // namespace Console

@@ -38,7 +38,8 @@ QByteArray WindowLayout::current()
 {
     QMutexLocker locker(&m_mutex);
     QByteArray layout = m_last;
-    if (m_lastAwaitsReopening || !m_api.MAPI_cs())
+    // Until a loaded layout reaches it, the component shows the windows before.
+    if (m_lastAwaitsReopening || m_layoutsUnderWay > 0 || !m_api.MAPI_cs())
         return layout;
     const quint64 keeps = m_keeps;
     locker.unlock();

@@ -36,8 +36,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 using namespace Console;
 
@@ -95,12 +98,17 @@ public:
         return someFile();
     }
 
+    /// What may happen while a file dialog is up.
+    std::function<void()> whileChoosing;
+
 public slots:
     void ignore(const QUrl &) {}
 
 private:
     QString someFile()
     {
+        if (whileChoosing)
+            whileChoosing();
         const char *name = m_chance.among(std::array{"one", "two.cvx2", "missing/three"});
         return m_chance.oneIn(5) ? QString() : m_folder.filePath(name);
     }
@@ -124,6 +132,10 @@ protected:
     RandomUse()
     {
         dynamic_cast<NS_Utilities::TDocuSaveLoad &>(*api.MAPI_qself()).DSL_setDialogs(&fence);
+        fence.whileChoosing = [this] {
+            if (chance.oneIn(4))
+                chance.oneIn(2) ? loadHostSession() : loadOnTheHostsThread();
+        };
         simulator.visit([this](SimulatedConsole &console) {
             cable =
                 QObject::connect(&console, &SimulatedConsole::sent, &console,
@@ -136,6 +148,8 @@ protected:
 
     ~RandomUse() override
     {
+        // A command that has yet to start may hold the model that the host's thread waits for.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return hostThreadIsDone.load(); }, 30'000));
         simulator.visit([this](SimulatedConsole &) { QObject::disconnect(cable); });
     }
 
@@ -271,6 +285,8 @@ protected:
     /// their order, and the one on top has the keyboard.
     void leaveAndReturn()
     {
+        // A load on the host's thread may come between, and then rightly win.
+        const int threadLoads = hostThreadIsDone ? hostThreadLoads.load() : -1;
         host.deactivate();
         std::optional<QByteArray> loaded;
         if (chance.oneIn(8))
@@ -290,9 +306,12 @@ protected:
         // What the host saves meanwhile holds them too.
         if (chance.oneIn(2)) {
             keepHostSession();
-            EXPECT_EQ(windowsIn(layoutIn(savedHostSession.sliced(4)), QDataStream::Qt_6_0), windows)
-                << "the host saved other windows than those of the session loaded while the page "
-                   "was away";
+            if (!hostThreadLoadedSince(threadLoads)) {
+                EXPECT_EQ(windowsIn(layoutIn(savedHostSession.sliced(4)), QDataStream::Qt_6_0),
+                          windows)
+                    << "the host saved other windows than those of the session loaded while the "
+                       "page was away";
+            }
         }
 
         // A command of the File menu that has yet to start holds the model, and may open a file
@@ -308,7 +327,8 @@ protected:
         host.activate();
         // Nor may the windows still be reopening further up, or a question have come up.
         if (commandPending || !stayedAway || carriedCalls.running()
-            || QThread::currentThread()->loopLevel() > 1 || questions != questionsBefore)
+            || QThread::currentThread()->loopLevel() > 1 || questions != questionsBefore
+            || hostThreadLoadedSince(threadLoads))
             return;
         expectTopWindowToHaveTheKeyboard();
         const QStringList shown =
@@ -321,7 +341,7 @@ protected:
         // are still the same keep their order.
         host.closeEditor(nullptr);
         host.loadLayout(*loaded, QDataStream::Qt_6_0);
-        if (questions != questionsBefore)
+        if (questions != questionsBefore || hostThreadLoadedSince(threadLoads))
             return;
         const QStringList reopened =
             windowsIn(host.saveLayout(), QDataStream::Qt_DefaultCompiledVersion);
@@ -445,8 +465,13 @@ protected:
             host.loadLayout(savedLayout);
     }
 
-    /// As the host stores and reopens its sessions, with their windows.
-    void keepHostSession() { savedHostSession = host.saveSession(); }
+    /// As the host stores and reopens its sessions, with their windows. A host that keeps its
+    /// session takes away the changed mark, also from a session that has a file of its own.
+    void keepHostSession()
+    {
+        savedHostSession = host.saveSession();
+        hostMarkedItClean = true;
+    }
 
     bool loadHostSession()
     {
@@ -458,6 +483,56 @@ protected:
             host.query<IPersistStream>(IID_IPersistStream)->Load(createDeviceStream(&buffer).get()),
             S_OK);
         return true;
+    }
+
+    /// The same on a thread of the host's, which may land in the middle of a command of the File
+    /// menu: one that has been picked holds the model until it starts.
+    bool loadOnTheHostsThread()
+    {
+        if (savedHostSession.isEmpty() || !hostThreadIsDone)
+            return false;
+        hostThreadIsDone = false;
+        auto persist = host.query<IPersistStream>(IID_IPersistStream);
+        // Anywhere in a command, which takes a few milliseconds.
+        const std::chrono::microseconds shift(chance.below(4000));
+        hostThread = std::jthread([this, persist, session = savedHostSession, shift]() mutable {
+            while (api.MAPI_tryLock() != S_OK)
+                std::this_thread::yield();
+            api.MAPI_lock(false);
+            std::this_thread::sleep_for(shift);
+            auto buffer = std::make_unique<QBuffer>();
+            buffer->setData(session);
+            buffer->open(QIODevice::ReadOnly);
+            EXPECT_EQ(persist->Load(createDeviceStream(std::move(buffer)).get()), S_OK);
+            // The component is the GUI thread's to let go of.
+            persist.reset();
+            ++hostThreadLoads;
+            hostThreadIsDone = true;
+        });
+        return true;
+    }
+
+    /// Whether a load on the host's thread may have come after the first `loads` had ended.
+    bool hostThreadLoadedSince(int loads) const
+    {
+        return !hostThreadIsDone || hostThreadLoads != loads;
+    }
+
+    void pickFileCommand()
+    {
+        pick(host.menuPaths("File/"));
+        if (chance.oneIn(3))
+            loadOnTheHostsThread();
+    }
+
+    /// Whatever came between the commands of the File menu and the host's loads.
+    void expectTheStandingOfItsFile()
+    {
+        if (dynamic_cast<NS_Utilities::TDocuSaveLoad &>(*api.MAPI_qself()).DSL_documentDirty())
+            hostMarkedItClean = false;
+        if (!hostMarkedItClean) {
+            EXPECT_TRUE(holdsWhatItsFileHolds(api));
+        }
     }
 
     Chance chance;
@@ -475,6 +550,12 @@ protected:
     std::vector<Assignment> savedValues;
     QByteArray savedLayout;
     QByteArray savedHostSession;
+    /// Until the session is seen to have changes again, it may be marked clean under a file that
+    /// holds an earlier state of it.
+    bool hostMarkedItClean = false;
+    std::atomic<bool> hostThreadIsDone = true;
+    std::atomic<int> hostThreadLoads = 0;
+    std::jthread hostThread;
 
     /// What can happen at any moment, even while a question is open.
     const QList<Action> interruptions = {
@@ -489,6 +570,7 @@ protected:
         {"reopen the layout", 1, [this] { reopenLayout(); }},
         {"keep the host's session", 1, [this] { keepHostSession(); }},
         {"load the host's session", 1, [this] { loadHostSession(); }},
+        {"load the host's session on its thread", 1, [this] { loadOnTheHostsThread(); }},
     };
 
     const QList<Action> actions = {
@@ -499,7 +581,7 @@ protected:
         {"key", 80, [this] { typeKey(); }},
         {"undo or redo", 20, [this] { pick(host.menuPaths("Edit/")); }},
         {"open window", 8, [this] { openWindow(); }},
-        {"file command", 1, [this] { pick(host.menuPaths("File/")); }},
+        {"file command", 1, [this] { pickFileCommand(); }},
         {"interruption", 66, [this] { performOneOf(interruptions); }},
     };
 };
@@ -528,6 +610,7 @@ TEST_F(RandomUse, NothingCrashesHangsWarnsOrSpoilsTheSession)
             host.page()->Show(SW_SHOW);
         performOneOf(actions);
         expectNoKeyboardInAHiddenPage();
+        expectTheStandingOfItsFile();
         roundsWithEdits += IMemAPIxtnd::of(&api)->MAPI_undoAvailable();
         if (rounds.every(50)) {
             EXPECT_TRUE(isSound(stateOf(api)));

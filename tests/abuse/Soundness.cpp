@@ -2,7 +2,11 @@
 
 #include "console/ParameterMemory.h"
 #include "console/parameters/Numbers.h"
+#include "console/session/SessionFile.h"
 #include "memapi/TMemLock.h"
+#include "utilities/TDocuSaveLoad.h"
+
+#include <QFile>
 
 using namespace Console;
 
@@ -25,6 +29,27 @@ testing::AssertionResult isSound(const ConsoleState &state)
                    << qPrintable(map.name(at)) << " of channel " << at.channel << " is " << value
                    << (hasTwoSources ? ", and its twin is patched too" : ", outside its range");
         }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult holdsWhatItsFileHolds(IMemAPI &api)
+{
+    auto &document = dynamic_cast<NS_Utilities::TDocuSaveLoad &>(*api.MAPI_qself());
+    // So that neither the console nor the host can come between the standing and the values.
+    const TMemLock lock(&api);
+    if (!document.DSL_documentSaved() || document.DSL_documentDirty())
+        return testing::AssertionSuccess();
+    const QString path = document.DSL_documentName();
+    QFile file(path);
+    Session session;
+    if (!file.open(QIODevice::ReadOnly) || decodeSession(file, session) != S_OK) {
+        return testing::AssertionFailure() << "the session is marked saved and clean under "
+                                           << qPrintable(path) << ", which holds none";
+    }
+    if (session.values != stateOf(api).keptValues()) {
+        return testing::AssertionFailure() << "the session is marked saved and clean under "
+                                           << qPrintable(path) << ", which holds another";
     }
     return testing::AssertionSuccess();
 }

@@ -95,6 +95,17 @@ struct Services final : IClientServices
     std::function<void()> whileSaving;
 };
 
+/// What the host shows of the session: its file, and a "*" while it has changes.
+struct Observer final : IMPStatusObserver
+{
+    void documentChanged(const QString &path, bool modified) override
+    {
+        status = path + (modified ? "*" : "");
+    }
+    void onlineChanged(bool) override {}
+    QString status = "untold";
+};
+
 class SessionTest : public testing::Test
 {
 protected:
@@ -214,10 +225,17 @@ TEST_F(SessionTest, AFailedOpenKeepsTheDocumentsFileAndFlags)
 
 TEST_F(SessionTest, ASessionFromTheHostIsNotSavedOverTheFileBefore)
 {
+    Observer observer;
+    model->MAPI_MPNotify(TMPWatchStatusMessage(&observer));
     ASSERT_EQ(document.DSL_save(nullptr), S_OK);
+    EXPECT_EQ(observer.status, dialogs.path);
     ASSERT_EQ(load(save()), S_OK);
+    // Nor does it go by that file's name.
+    EXPECT_NE(document.DSL_documentName(), dialogs.path);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return observer.status.isEmpty(); }));
     dialogs.path.clear();
     EXPECT_EQ(document.DSL_save(nullptr), E_ABORT);
+    model->MAPI_MPNotify(TMPWatchStatusMessage(nullptr));
 }
 
 TEST_F(SessionTest, AFileFromAnotherTableLoadsByName)
@@ -281,21 +299,38 @@ TEST_F(SessionTest, TheLayoutIsKeptWhileItsWindowsAreNotOnTheScreen)
 
 TEST_F(SessionTest, ASessionThatTheHostLoadsWhileThePageGoesIsTheOneKept)
 {
+    const auto onTheHostsThread = [this](const QByteArray &session) {
+        const std::unique_ptr<QThread> host(
+            QThread::create([&] { EXPECT_EQ(load(session), S_OK); }));
+        host->start();
+        host->wait();
+    };
     for (const QVariant &loaded : {QVariant("loaded"), QVariant()}) {
-        SCOPED_TRACE(loaded.isValid() ? "with windows" : "without windows");
         services.onScreen = loaded;
         const QByteArray session = save();
+        // While the component is asked for its windows, or just before, when the loaded windows
+        // have yet to reach it.
+        for (const bool whileAsked : {true, false}) {
+            SCOPED_TRACE(QString("%1, %2")
+                             .arg(loaded.isValid() ? "with windows" : "without windows",
+                                  whileAsked ? "while asked" : "before")
+                             .toStdString());
+            services.onScreen = "there when the page went";
+            if (whileAsked)
+                services.whileSaving = [&] { ASSERT_EQ(load(session), S_OK); };
+            else
+                onTheHostsThread(session);
+            model->MAPI_setIgnoreIntermediateChanges(true);
+            services.onScreen = {};
+            model->MAPI_uiEvent(eUserInterfaceRemoved);
+            model->MAPI_setIgnoreIntermediateChanges(false);
+            EXPECT_EQ(layoutIn(save()), loaded);
+            model.settle();
+            EXPECT_EQ(layoutIn(save()), loaded);
 
-        services.onScreen = "there when the page went";
-        services.whileSaving = [&] { ASSERT_EQ(load(session), S_OK); };
-        model->MAPI_setIgnoreIntermediateChanges(true);
-        services.onScreen = {};
-        model->MAPI_uiEvent(eUserInterfaceRemoved);
-        model->MAPI_setIgnoreIntermediateChanges(false);
-        EXPECT_EQ(layoutIn(save()), loaded);
-
-        model->MAPI_uiEvent(eMenusBuilt);
-        model->MAPI_uiEvent(eEditorsReopened);
+            model->MAPI_uiEvent(eMenusBuilt);
+            model->MAPI_uiEvent(eEditorsReopened);
+        }
     }
 }
 
@@ -323,15 +358,7 @@ TEST_F(SessionTest, TheHostSavesAndLoadsOnItsOwnThread)
 
 TEST_F(SessionTest, TheHostHearsOfFileAndChanges)
 {
-    struct Observer final : IMPStatusObserver
-    {
-        void documentChanged(const QString &path, bool modified) override
-        {
-            status = path + (modified ? "*" : "");
-        }
-        void onlineChanged(bool) override {}
-        QString status = "untold";
-    } observer;
+    Observer observer;
 
     model->MAPI_MPNotify(TMPWatchStatusMessage(&observer));
     EXPECT_EQ(observer.status, "");

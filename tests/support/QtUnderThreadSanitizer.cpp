@@ -7,6 +7,7 @@
 // Later versions of Qt export other functions.
 #if defined(__SANITIZE_THREAD__) && QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -225,6 +226,16 @@ bool QWaitCondition::wait(QMutex *mutex, unsigned long time)
 {
     return wait(mutex, time == ULONG_MAX ? QDeadlineTimer(QDeadlineTimer::Forever)
                                          : QDeadlineTimer(qint64(time)));
+}
+
+// Shared bytes are freed by the owner that lets go of them last, under an atomic count. Qt's
+// assignment lets go of the bytes before inside Qt, where the sanitizer does not see the count, and
+// takes their free for a race with an owner on another thread that let go of them earlier. This is
+// Qt's own definition, compiled where the count can be seen.
+QByteArray &QByteArray::operator=(const QByteArray &other) noexcept
+{
+    d = other.d;
+    return *this;
 }
 
 #endif

@@ -95,9 +95,7 @@ struct TextDocument : TDocuSaveLoad
 
     void DSL_documentRenamed(const QString &path) override
     {
-        m_path = path;
-        DSL_setDocumentSaved(true);
-        DSL_setDocumentDirty(false);
+        settle(documentTicket(), {.path = path, .saved = true});
     }
 
     QByteArray text = "new";

@@ -1,3 +1,4 @@
+#include "console/session/SessionFile.h"
 #include "interfaces/IPrefsQuery.h"
 #include "platform/DeviceStream.h"
 #include "tests/support/MessageAnswers.h"
@@ -19,9 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
+#include <random>
 #include <thread>
 #include <utility>
 
@@ -34,10 +39,14 @@ struct FileChooser : NS_Utilities::DocumentDialogs
 {
     QString chooseFileToSave(QWidget *, const QString &, const QString &, QString *) override
     {
-        ++timesAsked;
-        return file;
+        return choose();
     }
     QString chooseFileToLoad(QWidget *, const QString &, const QString &, QString *) override
+    {
+        return choose();
+    }
+
+    QString choose()
     {
         ++timesAsked;
         if (whileChoosing)
@@ -47,7 +56,7 @@ struct FileChooser : NS_Utilities::DocumentDialogs
 
     QString file;
     int timesAsked = 0;
-    /// What the user does while the dialog to open a file is up.
+    /// What happens while the next file dialog is up.
     std::function<void()> whileChoosing;
 };
 
@@ -118,6 +127,23 @@ protected:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    /// The fader of the session that `path` holds, which tells the sessions of a test apart.
+    std::optional<int> faderIn(const QString &path) const
+    {
+        QFile file(path);
+        Console::Session session;
+        if (!file.open(QIODevice::ReadOnly) || Console::decodeSession(file, session) != S_OK)
+            return std::nullopt;
+        const TSingleBaseAddress at = host->address("kInputFader/kFader");
+        const Console::Address fader{
+            .element = at.element, .index = at.index, .channel = at.channel};
+        for (const Console::Assignment &assignment : session.values) {
+            if (assignment.address == fader)
+                return assignment.value;
+        }
+        return std::nullopt;
     }
 
     QTemporaryDir folder;
@@ -243,6 +269,151 @@ TEST_F(SessionActions, ASessionThatAnotherTookThePlaceOfIsNotSavedUnasked)
             EXPECT_TRUE(QFile::remove(folder.filePath("named.cvx2")));
             QFile::remove(folder.filePath("show.cvx2"));
         }
+    }
+}
+
+TEST_F(SessionActions, ASessionThatTheHostLoadsWhileAFileIsWrittenOrReadIsNotSavedUnderIt)
+{
+    const QString show = folder.filePath("show.cvx2");
+    moveFader(700);
+    const QByteArray hostSession = host->saveSession();
+    moveFader(400);
+    saveAs("show");
+    const QByteArray ownFile = contentsOf(show);
+    const auto persist = host->query<IPersistStream>(IID_IPersistStream);
+    const auto loadOnce = [&] {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(hostSession);
+        buffer->open(QIODevice::ReadOnly);
+        return persist->Load(createDeviceStream(std::move(buffer)).get());
+    };
+    // Each round begins with the session of its own file.
+    const auto reopen = [&] {
+        ASSERT_TRUE(QFile::remove(show));
+        QFile file(show);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ownFile) == ownFile.size());
+        file.close();
+        chooser.file = show;
+        ASSERT_EQ(document().DSL_load(nullptr), S_OK);
+        ASSERT_TRUE(document().DSL_documentSaved() && fader() == 400);
+    };
+
+    // As the File menu runs them, without its pause before each command. A save that comes after
+    // the load asks for a name, and is cancelled.
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"a plain save",
+         [&] {
+             chooser.file.clear();
+             const HRESULT result = document().DSL_save(nullptr);
+             EXPECT_TRUE(result == S_OK || result == E_ABORT);
+         }},
+        {"an open", [&] { EXPECT_EQ(document().DSL_load(nullptr), S_OK); }},
+    };
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    // Where each round takes ten to thirty times as long, and still meets the race as often.
+    constexpr int kRounds = 40;
+#else
+    constexpr int kRounds = 150;
+#endif
+    using Clock = std::chrono::steady_clock;
+    const auto timeOf = [](const std::function<void()> &work) {
+        const Clock::time_point start = Clock::now();
+        work();
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
+    };
+    const auto spinFor = [](std::chrono::nanoseconds shift) {
+        for (const Clock::time_point end = Clock::now() + shift; Clock::now() < end;) {
+        }
+    };
+    std::mt19937 random(39);
+    for (const auto &[name, command] : commands) {
+        SCOPED_TRACE(name);
+        reopen();
+        const std::chrono::nanoseconds commandTakes = timeOf(command);
+        const std::chrono::nanoseconds loadTakes = timeOf([&] { EXPECT_EQ(loadOnce(), S_OK); });
+        host->settle();
+
+        int savedUnderAnother = 0;
+        int writtenOverAnother = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            reopen();
+            // The load lands anywhere from the command's start to a little after its end.
+            using Shift = std::uniform_int_distribution<std::chrono::nanoseconds::rep>;
+            const std::chrono::nanoseconds lead(Shift(0, loadTakes.count())(random));
+            const std::chrono::nanoseconds delay(Shift(0, commandTakes.count())(random));
+            std::atomic<bool> go = false;
+            std::jthread hostThread([&] {
+                while (!go) {
+                }
+                spinFor(delay);
+                EXPECT_EQ(loadOnce(), S_OK);
+            });
+            go = true;
+            spinFor(lead);
+            command();
+            hostThread.join();
+            host->settle();
+
+            // Saved, the document names a file that holds another session, which a plain save
+            // then writes over without asking.
+            if (document().DSL_documentSaved()
+                && faderIn(document().DSL_documentName()) != fader()) {
+                savedUnderAnother += !document().DSL_documentDirty();
+                const int asked = chooser.timesAsked;
+                chooser.file = folder.filePath("named.cvx2");
+                EXPECT_EQ(document().DSL_save(nullptr), S_OK);
+                writtenOverAnother += chooser.timesAsked == asked;
+                QFile::remove(chooser.file);
+            }
+        }
+        EXPECT_EQ(savedUnderAnother, 0) << "rounds that ended saved and clean under a file that "
+                                           "holds another session";
+        EXPECT_EQ(writtenOverAnother, 0) << "plain saves that wrote over another session's file";
+    }
+}
+
+TEST_F(SessionActions, ASessionThatTheHostLoadsDuringADialogComesWithoutTheMarkOfTheOneBefore)
+{
+    const QByteArray hostSession = host->saveSession();
+    const QString notASession = folder.filePath("notes.cvx2");
+    QFile notes(notASession);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("notes") == 5);
+    notes.close();
+
+    const struct
+    {
+        const char *command;
+        const char *item;
+        QString file;
+        int messages;
+    } dialogs[] = {
+        {.command = "an open, cancelled", .item = "Open Session...", .messages = 0},
+        {.command = "an open of a file that is not there",
+         .item = "Open Session...",
+         .file = folder.filePath("gone.cvx2"),
+         .messages = 2},
+        {.command = "an open of a file that holds no session",
+         .item = "Open Session...",
+         .file = notASession,
+         .messages = 1},
+        {.command = "a save as, cancelled", .item = "Save Session As...", .messages = 0},
+    };
+    int round = 0;
+    for (const auto &dialog : dialogs) {
+        SCOPED_TRACE(dialog.command);
+        saveAs(QString("show %1").arg(++round));
+        moveFader(400 + round);
+        if (QString(dialog.item).startsWith("Open"))
+            user.press(QMessageBox::No);
+        for (int message = 0; message < dialog.messages; ++message)
+            user.press(QMessageBox::Ok);
+        chooser.file = dialog.file;
+        chooser.whileChoosing = [this, &hostSession] { loadAsTheHost(hostSession); };
+        run(dialog.item);
+
+        EXPECT_EQ(host->query<IPersistStream>(IID_IPersistStream)->IsDirty(), E_FAIL);
+        // Nor may New ask whether to save changes.
+        run("New Session");
     }
 }
 
