@@ -166,13 +166,21 @@ HRESULT TDocuSaveLoad::DSL_discardCurrentDocument(QWidget *parent, int /*options
     if (!DSL_documentDirty())
         return S_OK;
 
+    const quint64 ticket = documentTicket();
     const QString question = QStringLiteral("Save changes to %1?").arg(DSL_documentName());
-    switch (dialogs().askToSaveChanges(window, caption(window, "Save Changes..."), question)) {
+    const DocumentDialogs::Answer answer =
+        dialogs().askToSaveChanges(window, caption(window, "Save Changes..."), question);
+    // The answer is about the document that was asked about. One that took its place meanwhile
+    // was neither saved nor given up, and the command goes no further.
+    if (documentTicket() != ticket)
+        return E_ABORT;
+    switch (answer) {
     case DocumentDialogs::Answer::Yes:
         return DSL_save(window, 0);
     case DocumentDialogs::Answer::No:
-        change([](Standing &standing) { standing.dirty = standing.saved = false; });
-        return S_OK;
+        return change(ticket, [](Standing &standing) { standing.dirty = standing.saved = false; })
+                   ? S_OK
+                   : E_ABORT;
     case DocumentDialogs::Answer::Cancel:
         break;
     }

@@ -8,6 +8,7 @@
 #include "utilities/DocumentDialogs.h"
 #include "utilities/TDocuSaveLoad.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
@@ -414,6 +415,38 @@ TEST_F(SessionActions, ASessionThatTheHostLoadsDuringADialogComesWithoutTheMarkO
         EXPECT_EQ(host->query<IPersistStream>(IID_IPersistStream)->IsDirty(), E_FAIL);
         // Nor may New ask whether to save changes.
         run("New Session");
+    }
+}
+
+TEST_F(SessionActions, AnAnswerAboutASessionThatTheHostReplacedMeanwhileTouchesNeitherSession)
+{
+    moveFader(700);
+    const QByteArray hostSession = host->saveSession();
+    const std::pair<QMessageBox::StandardButton, const char *> answers[] = {
+        {QMessageBox::Yes, "Yes"}, {QMessageBox::No, "No"}};
+    for (const auto &[answer, name] : answers) {
+        for (const char *item : {"New Session", "Open Session..."}) {
+            SCOPED_TRACE(QString("%1 answered %2").arg(item, name).toStdString());
+            saveAs("show");
+            const QByteArray ownFile = contentsOf(folder.filePath("show.cvx2"));
+            moveFader(400);
+            user.respond([&](QMessageBox &box) {
+                loadAsTheHost(hostSession);
+                // The console changes the host's session before the user answers.
+                moveFader(650);
+                box.button(answer)->click();
+            });
+            const int asked = chooser.timesAsked;
+            run(item);
+
+            EXPECT_EQ(chooser.timesAsked, asked) << "a file dialog came up";
+            EXPECT_EQ(fader(), 650);
+            EXPECT_EQ(host->query<IPersistStream>(IID_IPersistStream)->IsDirty(), S_OK)
+                << "the console's change to the host's session lost its mark";
+            EXPECT_EQ(contentsOf(folder.filePath("show.cvx2")), ownFile);
+            EXPECT_FALSE(document().DSL_documentSaved());
+            QFile::remove(folder.filePath("show.cvx2"));
+        }
     }
 }
 
